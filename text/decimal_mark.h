@@ -1,0 +1,20 @@
+// The process-wide decimal mark of number text. It starts as the decimal
+// symbol of the user's regional settings ("." when they give none); each
+// command saves it, sets it to "." for its work and puts it back at its
+// normal end.
+#ifndef VODOSBOR_TEXT_DECIMAL_MARK_H_
+#define VODOSBOR_TEXT_DECIMAL_MARK_H_
+
+namespace vodosbor {
+
+char DecimalMark();
+void SetDecimalMark(char mark);
+// Sets the mark from the system's regional settings again, as at start.
+void LoadSystemDecimalMark();
+
+// The system's own decimal symbol: one file per system answers it.
+char SystemDecimalMark();
+
+}  // namespace vodosbor
+
+#endif  // VODOSBOR_TEXT_DECIMAL_MARK_H_

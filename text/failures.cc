@@ -1,0 +1,37 @@
+#include "text/failures.h"
+
+namespace vodosbor {
+
+std::string InputOutputError::MessageFor(int code) {
+  switch (code) {
+    case 2: return "File not found";
+    case 3: return "Invalid filename";
+    case 4: return "Too many open files";
+    case 5: return "File access denied";
+    case 100: return "Read beyond end of file";
+    case 101: return "Disk full";
+    case 106: return "Invalid numeric input";
+    default: return "I/O error " + std::to_string(code);
+  }
+}
+
+InputOutputError::InputOutputError(int code) : Failure(MessageFor(code)), code_(code) {}
+
+InvalidNumberError::InvalidNumberError(std::string_view text)
+    : Failure("'" + std::string(text) + "' is not a valid floating point value") {}
+
+namespace {
+const char* FloatingPointMessage(FloatingPointKind kind) {
+  switch (kind) {
+    case FloatingPointKind::kInvalidOperation: return "Invalid floating point operation";
+    case FloatingPointKind::kDivisionByZero: return "Floating point division by zero";
+    case FloatingPointKind::kOverflow: return "Floating point overflow";
+  }
+  return "";
+}
+}  // namespace
+
+FloatingPointError::FloatingPointError(FloatingPointKind kind)
+    : Failure(FloatingPointMessage(kind)), kind_(kind) {}
+
+}  // namespace vodosbor
