@@ -74,6 +74,7 @@ TEST(TextFileFailureTest, OpeningFailsWithTheCodeAndMessageOfTheCause) {
       {"a folder", "folder", "5: File access denied", "5: File access denied"},
       {"a folder with a final slash", "folder/", "5: File access denied", "5: File access denied"},
       {"a name without UTF-8 form", "bad\x98name.txt", "123: I/O error 123", "123: I/O error 123"},
+      {"a NUL in the name", std::string("file.txt\0x", 10), "123: I/O error 123", "123: I/O error 123"},
   };
   for (const NameCase& c : cases) {
     EXPECT_EQ(OpenToReadFailure(folder / c.name), c.to_read) << c.what;
