@@ -7,7 +7,8 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "app/cell_block.h"
 
 namespace vodosbor {
 
@@ -21,7 +22,7 @@ class PointTable {
 
   double& Cell(int32_t row, int32_t column) {
     assert(row >= 0 && row < rows_ && column >= 0 && column < columns_);
-    return cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
+    return cells_.Cells()[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
                   static_cast<size_t>(column)];
   }
   double Cell(int32_t row, int32_t column) const {
@@ -29,7 +30,7 @@ class PointTable {
   }
 
  private:
-  std::vector<double> cells_;
+  CellBlock cells_;
   int32_t rows_ = 0;
   int32_t columns_ = 0;
 };
