@@ -104,6 +104,47 @@ class Success(unittest.TestCase):
             self.assertEqual(read(d, "€“”.bas"), script_text(utf8(d + "/"), "€“”".encode("cp1251")))
 
 
+class Progress(unittest.TestCase):
+    def test_row_numbers_reach_a_terminal_on_standard_error_only(self):
+        import pty
+        import select
+        import subprocess
+        with ScratchFolder() as d:
+            put(d, "1_p.dat", b"".join(b"%d 0 1\r\n" % i for i in range(10000)))
+            controller, terminal = pty.openpty()
+            env = dict(os.environ, LC_ALL="C")
+            process = subprocess.Popen([CLI, "centre", d + "/", "1"], stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.PIPE, stderr=terminal, env=env)
+            os.close(terminal)
+            shown = b""
+            while True:
+                ready, _, _ = select.select([controller], [], [], 10)
+                if not ready:
+                    break
+                try:
+                    chunk = os.read(controller, 4096)
+                except OSError:  # the terminal is gone with the process
+                    break
+                if not chunk:
+                    break
+                shown += chunk
+            out = process.stdout.read()
+            self.assertEqual(process.wait(), 0)
+            os.close(controller)
+            self.assertEqual(out, centre_created(d + "/1"))
+            # At least one row number, each on the same line, the line
+            # cleared at the end.
+            self.assertRegex(shown, rb"^(\r\d+)+\r\x1b\[K$")
+            self.assertEqual(read(d, "1_c.txt"), b"4999.5  0\r\n")
+
+
+    def test_no_row_numbers_when_standard_error_is_no_terminal(self):
+        with ScratchFolder() as d:
+            put(d, "1_p.dat", b"".join(b"%d 0 1\r\n" % i for i in range(10000)))
+            r = run_cli(CLI, "centre", d + "/", "1")
+            self.assertEqual((r.status, r.out, r.err), (0, centre_created(d + "/1"), b""))
+
+
 class InputMissing(unittest.TestCase):
     def test_contour_file_missing(self):
         with ScratchFolder() as d:
