@@ -31,7 +31,8 @@ const char* ConversionName(Conversion conversion) {
 
 struct Outcome {
   size_t compared = 0;
-  size_t unspecified = 0;  // the reference leaves the last bit open ("?")
+  size_t open = 0;     // mutated texts where the rules leave the last bit open ("?")
+  size_t strayed = 0;  // other requests answered "?": the cases left their domain
   std::vector<std::string> mismatches;
 };
 
@@ -59,7 +60,7 @@ std::string RunReference(const std::vector<ReferenceRequest>& requests,
     ++answered;
     Outcome& outcome = outcomes[static_cast<size_t>(request.conversion)];
     if (expected == "?") {
-      ++outcome.unspecified;
+      ++(request.may_be_open ? outcome.open : outcome.strayed);
       continue;
     }
     ++outcome.compared;
@@ -89,9 +90,9 @@ TEST(ReferenceAgreementTest, EveryConversionMatchesTheExactReference) {
     const Outcome& outcome = outcomes[static_cast<size_t>(i)];
     const char* name = ConversionName(conversion);
     std::printf("%s: %zu cases compared, %zu left open by the rules, %zu mismatches\n", name,
-                outcome.compared, outcome.unspecified, outcome.mismatches.size());
+                outcome.compared, outcome.open + outcome.strayed, outcome.mismatches.size());
     EXPECT_GE(outcome.compared, kLeastCompared[i]) << name;
-    EXPECT_EQ(outcome.unspecified, 0u) << name << ": cases stray where the last bit is not fixed";
+    EXPECT_EQ(outcome.strayed, 0u) << name << ": cases stray where the last bit is not fixed";
     std::string shown;
     for (size_t j = 0; j < outcome.mismatches.size() && j < kMismatchesShown; ++j) {
       shown += "  " + outcome.mismatches[j] + "\n";

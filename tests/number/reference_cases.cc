@@ -102,7 +102,7 @@ class CaseMaker {
     AddGeneral(value);
   }
 
-  void AddParse(const std::string& text, char mark = '.') {
+  void AddParse(const std::string& text, char mark = '.', bool may_be_open = false) {
     requests_.push_back({Conversion::kParse, "P " + MarkHex(mark) + " " + HexBytes(text),
                          Quoted(text) + " mark " + mark, Answer([&]() -> std::string {
                            DecimalMarkScope scope(mark);
@@ -119,7 +119,8 @@ class CaseMaker {
                              if (error.Kind() != FloatingPointKind::kOverflow) throw;
                              return extended + " overflow";
                            }
-                         })});
+                         }),
+                         may_be_open});
   }
 
   void AddRound(long double value) {
@@ -351,7 +352,7 @@ class CaseMaker {
   void ParseTexts() {
     for (int i = 0; i < 70000; ++i) AddParse(RandomNumberText('.'));
     for (int i = 0; i < 25000; ++i) AddParse(MidpointText('.'));
-    for (int i = 0; i < 10000; ++i) AddParse(MutatedText());
+    for (int i = 0; i < 10000; ++i) AddParse(MutatedText(), '.', true);
     for (int i = 0; i < 4000; ++i) AddParse(RandomNumberText(','), ',');
     for (int i = 0; i < 1000; ++i) AddParse(RandomNumberText('.'), ',');
     for (const char* text : {"", ".", "-.", "+.", " . ", ".e", ".E-0", "0", "-0", "00.00e0"}) {

@@ -18,6 +18,9 @@ struct ReferenceRequest {
   std::string line;   // what the reference reads
   std::string input;  // the input, readable, for a mismatch report
   std::string got;    // the C++ answer in the reference's form
+  // A mutated text may land where the rules leave the last bit open, and the
+  // reference answers "?"; no other request may.
+  bool may_be_open = false;
 };
 
 // The same seed gives the same cases, so a mismatch can be reproduced.
