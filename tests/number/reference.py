@@ -7,7 +7,8 @@ to a 64-bit significand with ties to even; storing into a double rounds that
 again to 53 bits. Where the rules leave the last bit to the implementer (a
 power of ten above 10^27) the answer is "?" and the caller skips the case.
 
-Reads one request per line on stdin, writes one answer per line on stdout:
+Reads one request per line on stdin, writes one answer per line on stdout
+("reference.py --self-test" checks the reference itself on known examples):
 
   P <mark> <hex bytes>  ParseNumber        -> "<extended> <double>", "<extended> overflow" or "invalid"
   F <value>             FixedNumberText    -> "[<text>]"
@@ -21,6 +22,7 @@ Reads one request per line on stdin, writes one answer per line on stdout:
 significand normalised to 64 bits.
 """
 
+import math
 import sys
 from fractions import Fraction
 
@@ -338,7 +340,83 @@ def answer(line):
     raise ValueError("unknown request: " + line)
 
 
+def value_word(x):
+    """A Python float in the request form."""
+    sign = "-" if math.copysign(1.0, x) < 0 else "+"
+    f = abs(Fraction(x))
+    if f == 0:
+        return sign + "0"
+    return "%s0x%xp%d" % (sign, f.numerator, -(f.denominator.bit_length() - 1))
+
+
+# The examples the conversions are defined by; the reference must give them
+# before its answers count for anything.
+SELF_TEST = [
+    ("F " + value_word(0.0), "[            0.0000000]"),
+    ("F " + value_word(-0.0), "[           -0.0000000]"),
+    ("F " + value_word(-0.000000001), "[           -0.0000000]"),
+    ("F " + value_word(7777777777.0), "[   7777777777.0000000]"),
+    ("F " + value_word(-7777777777.0), "[  -7777777777.0000000]"),
+    ("F " + value_word(0.00390625), "[            0.0039063]"),
+    ("F " + value_word(-0.00390625), "[           -0.0039063]"),
+    ("F " + value_word(99.99999996), "[          100.0000000]"),
+    ("F " + value_word(5e-8), "[            0.0000001]"),
+    ("F " + value_word(123456789012.34567), "[ 123456789012.3456726]"),
+    ("F " + value_word(12345678901234.5), "[12345678901234.5000000]"),
+    ("G 2e " + value_word(0.0), "[0]"),
+    ("G 2e " + value_word(-0.0), "[0]"),
+    ("G 2e " + value_word(0.1), "[0.1]"),
+    ("G 2e " + value_word(1 / 3), "[0.333333333333333]"),
+    ("G 2e " + value_word(2 / 3), "[0.666666666666667]"),
+    ("G 2e " + value_word(100.0), "[100]"),
+    ("G 2e " + value_word(-7777777777.0), "[-7777777777]"),
+    ("G 2e " + value_word(123456789012345.0), "[123456789012345]"),
+    ("G 2e " + value_word(1e15), "[1E15]"),
+    ("G 2e " + value_word(999999999999999.9), "[1E15]"),
+    ("G 2e " + value_word(1234567890123445.0), "[1.23456789012345E15]"),
+    ("G 2e " + value_word(0.0001), "[0.0001]"),
+    ("G 2e " + value_word(0.00001), "[1E-5]"),
+    ("G 2e " + value_word(0.000012345), "[1.2345E-5]"),
+    ("G 2e " + value_word(-1.5e20), "[-1.5E20]"),
+    ("G 2c " + value_word(0.5), "[0,5]"),
+    ("P 2e " + b" 12.5 ".hex(), "+0xc800000000000000p-60 +0xc800000000000000p-60"),
+    ("P 2e " + b"-.5".hex(), "-0x8000000000000000p-64 -0x8000000000000000p-64"),
+    ("P 2e " + b".".hex(), "+0 +0"),
+    ("P 2e " + b"4e-1".hex(), "+0xcccccccccccccccdp-65 +0xccccccccccccd000p-65"),
+    ("P 2e " + b"1E+".hex(), "+0x8000000000000000p-63 +0x8000000000000000p-63"),
+    ("P 2e " + b"12\0x".hex(), "+0xc000000000000000p-60 +0xc000000000000000p-60"),
+    ("P 2e " + b"1.0722844621739408".hex(),
+     "+0x89409e0485e42400p-63 +0x89409e0485e42000p-63"),  # stored: the even double
+    ("P 2c " + b"1,5".hex(), "+0xc000000000000000p-63 +0xc000000000000000p-63"),
+    ("P 2c " + b"1.5".hex(), "invalid"),
+    ("P 2e ", "invalid"),
+    ("P 2e " + b"+".hex(), "invalid"),
+    ("P 2e " + b"1 2".hex(), "invalid"),
+    ("P 2e " + b"\t1".hex(), "invalid"),
+    ("P 2e " + b"1e5000".hex(), "invalid"),
+    ("R " + value_word(2.5), "2"),
+    ("R " + value_word(3.5), "4"),
+    ("R " + value_word(-2.5), "-2"),
+    ("R " + value_word(2.4999), "2"),
+    ("R " + value_word(1e19), "invalid"),
+    ("T -5", "[-5]"),
+]
+
+
+def self_test():
+    failures = 0
+    for request, expected in SELF_TEST:
+        got = answer(request)
+        if got != expected:
+            failures += 1
+            print("%s: expected %s, got %s" % (request, expected, got))
+    print("%d of %d examples hold" % (len(SELF_TEST) - failures, len(SELF_TEST)))
+    return 1 if failures else 0
+
+
 def main():
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
     out = sys.stdout
     for line in sys.stdin:
         line = line.rstrip("\n")
