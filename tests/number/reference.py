@@ -251,30 +251,42 @@ def scaled_integer(num, den, k):
 
 def fixed_text(negative, num, den):
     if num == 0:
-        body = "0.0000000"
+        return ("-0.0000000" if negative else "0.0000000").rjust(21)
+    if num < 10 * den:
+        k = 17
     else:
-        if num >= den << 120:
-            raise Unspecified  # the exponent form scales by powers above 10**27
-        if num < 10 * den:
-            k = 17
-        else:
-            m = decimal_exponent(num, den)
-            below_one_point_six = 5 * num < 8 * den * 10**m  # a < 1.6 * 10**m
-            # 19 digits when also no power of two lies in [10**m, a]: the
-            # largest power of two not above a is below 10**m.
-            nineteen = below_one_point_six and (1 << floor_log2(num, den)) < 10**m
-            k = 17 - (m - 1 if nineteen else m)
-        expansion = scaled_integer(num, den, k)  # a is about expansion * 10**-k
-        if k > 7:
-            kept, cut = divmod(expansion, 10 ** (k - 7))
-            if cut >= 5 * 10 ** (k - 8):
-                kept += 1
-        else:
-            kept = expansion * 10 ** (7 - k)
-        whole, decimals = divmod(kept, 10**7)
-        body = "%d.%07d" % (whole, decimals)
-    text = ("-" if negative else "") + body
+        m = decimal_exponent(num, den)
+        below_one_point_six = 5 * num < 8 * den * 10**m  # a < 1.6 * 10**m
+        # 19 digits when also no power of two lies in [10**m, a]: the
+        # largest power of two not above a is below 10**m.
+        nineteen = below_one_point_six and (1 << floor_log2(num, den)) < 10**m
+        k = 17 - (m - 1 if nineteen else m)
+    expansion = scaled_integer(num, den, k)  # a is about expansion * 10**-k
+    if num >= den << 120:
+        return exponent_form(negative, expansion, k)
+    if k > 7:
+        kept, cut = divmod(expansion, 10 ** (k - 7))
+        if cut >= 5 * 10 ** (k - 8):
+            kept += 1
+    else:
+        kept = expansion * 10 ** (7 - k)
+    whole, decimals = divmod(kept, 10**7)
+    text = ("-" if negative else "") + "%d.%07d" % (whole, decimals)
     return text.rjust(21)
+
+
+def exponent_form(negative, expansion, k):
+    """d.ddddddddddddE+dddd from the expansion, 13 digits rounded half up."""
+    digits = str(expansion)
+    exponent = len(digits) - 1 - k
+    kept = int(digits[:13])
+    if digits[13:14] >= "5":
+        kept += 1
+        if kept == 10**13:
+            kept //= 10
+            exponent += 1
+    digits = str(kept)
+    return "%s%s.%sE+%04d" % ("-" if negative else " ", digits[0], digits[1:], exponent)
 
 
 # ---------------------------------------------------------------- GeneralNumberText
@@ -363,6 +375,8 @@ SELF_TEST = [
     ("F " + value_word(5e-8), "[            0.0000001]"),
     ("F " + value_word(123456789012.34567), "[ 123456789012.3456726]"),
     ("F " + value_word(12345678901234.5), "[12345678901234.5000000]"),
+    ("F " + value_word(1e40), "[ 1.000000000000E+0040]"),
+    ("F " + value_word(-1e40), "[-1.000000000000E+0040]"),
     ("G 2e " + value_word(0.0), "[0]"),
     ("G 2e " + value_word(-0.0), "[0]"),
     ("G 2e " + value_word(0.1), "[0.1]"),

@@ -18,12 +18,15 @@
 namespace vodosbor {
 namespace {
 
-// The reference works exactly with powers of ten up to 10^27, so the values
-// given to the general form stay where the 18-digit scaling needs no larger
-// power; the fixed form needs at most 10^19 below 2^120, and 10^17 below 10.
+// The rules fix every bit only while the scaling by a power of ten needs no
+// power above 10^27 (the last one exact in extended precision). The general
+// form's 18 digits need 10^(17 - m) for a value of m + 1 integer digits, so
+// its values stay in [1e-10, 1e44); the fixed form scales by 10^17 below 10
+// and by 10^(17 - m) or 10^(18 - m) above, so any value below 1e44 will do.
 constexpr double kGeneralLeast = 1e-10;
 constexpr double kGeneralBound = 1e44;
-constexpr long double kFixedBound = 0x1p+120L;
+constexpr long double kFixedBound = 1e44L;
+constexpr long double kExponentFormLeast = 0x1p+120L;
 
 std::string HexBytes(std::string_view text) {
   static const char kDigits[] = "0123456789abcdef";
@@ -236,23 +239,33 @@ class CaseMaker {
       if (n >= 1000000000000000ULL) both(static_cast<double>(n));
     }
     // Around the digit-count boundaries: 10^m, 1.6 x 10^m and powers of two.
-    for (int m = -10; m <= 36; ++m) {
+    for (int m = -10; m <= 43; ++m) {
       for (const char* form : {"1e", "1.6e"}) {
         std::string text = form + std::to_string(m);
         WithNeighbours(std::strtod(text.c_str(), nullptr), 12, both);
         WithNeighbours(std::strtold(text.c_str(), nullptr), 12, both);
       }
     }
-    for (int e = -34; e < 120; ++e) {
+    for (int e = -34; e <= 145; ++e) {
       WithNeighbours(std::ldexp(1.0, e), 12, both);
       WithNeighbours(std::ldexp(1.0L, e), 12, both);
     }
-    WithNeighbours(kFixedBound, 12, both);  // just below 2^120: the last fixed digits
+    // Either side of 2^120, where the exponent form begins.
+    WithNeighbours(kExponentFormLeast, 12, both);
+    WithNeighbours(static_cast<double>(kExponentFormLeast), 12, both);
 
     // The fixed form alone below the general form's range and above it.
     for (int i = 0; i < 4000; ++i) AddFixed(Signed(LogUniformDouble(1e-300, 1e-10)));
     for (int i = 0; i < 1000; ++i) AddFixed(Signed(std::ldexp(1.0, -1074 + Uniform(0, 60))));
     for (int i = 0; i < 8000; ++i) AddFixed(Signed(LogUniformDouble(1e20, 0x1p+120)));
+    for (int i = 0; i < 4000; ++i) AddFixed(Signed(LogUniformDouble(0x1p+120, 1e44)));
+    for (int i = 0; i < 2000; ++i) {  // 13 digits and then a 5 or a 4: half up or down
+      std::string text = LeadingDigits(13) + (Chance(0.5) ? "5" : "4") + Digits(4) + "e" +
+                         std::to_string(Uniform(23, 26));
+      WithNeighbours(std::strtod(text.c_str(), nullptr), 1, [&](double value) {
+        if (value >= kExponentFormLeast) AddFixed(Signed(value));
+      });
+    }
     for (long double zero : {0.0L, -0.0L}) {
       AddFixed(zero);
       AddGeneral(zero);
