@@ -35,7 +35,7 @@ class Overflow(Exception):
     pass
 
 
-class Unspecified(Exception):
+class LastBitOpen(Exception):
     """The rules leave this result's last bit to the implementer."""
 
 
@@ -180,7 +180,7 @@ def parse_number(text, mark):
     if whole == 0:
         return negative, 0, 0
     if abs(power) > EXACT_POWER_LIMIT:
-        raise Unspecified
+        raise LastBitOpen
     try:
         if power >= 0:
             m, e = round_to_format(whole * 10**power, 1, EXTENDED)
@@ -196,7 +196,7 @@ def parse_request(mark_hex, text_hex):
     text = bytes.fromhex(text_hex)
     try:
         parsed = parse_number(text, mark)
-    except Unspecified:
+    except LastBitOpen:
         return "?"
     if parsed is None:
         return "invalid"
@@ -238,7 +238,7 @@ def scaled_integer(num, den, k):
     """num/den * 10**k as one extended product (or quotient) by an exact power
     of ten, then rounded to an integer ties to even."""
     if abs(k) > EXACT_POWER_LIMIT:
-        raise Unspecified
+        raise LastBitOpen
     if k >= 0:
         m, e = round_to_format(num * 10**k, den, EXTENDED)
     else:
@@ -347,7 +347,7 @@ def answer(line):
             return round_to_integer(*read_value(words[1]))
         if kind == "T":
             return "[" + str(int(words[1])) + "]"
-    except Unspecified:
+    except LastBitOpen:
         return "?"
     raise ValueError("unknown request: " + line)
 
