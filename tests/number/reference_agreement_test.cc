@@ -2,6 +2,7 @@
 // of cases: the requests go to one run of reference.py, and each answer must
 // equal the C++ answer character for character.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -40,9 +41,10 @@ struct Outcome {
 // its answers by conversion. Returns what went wrong with the run, or "".
 std::string RunReference(const std::vector<ReferenceRequest>& requests,
                          std::array<Outcome, kConversionCount>& outcomes) {
-  std::string directory = testing::TempDir();
-  std::string in_path = directory + "number_reference_requests.txt";
-  std::string out_path = directory + "number_reference_answers.txt";
+  // Named after the process: other builds may run this test at the same time.
+  std::string stem = testing::TempDir() + "number_reference_" + std::to_string(getpid());
+  std::string in_path = stem + "_requests.txt";
+  std::string out_path = stem + "_answers.txt";
   {
     std::ofstream in(in_path, std::ios::binary);
     for (const ReferenceRequest& request : requests) in << request.line << '\n';
