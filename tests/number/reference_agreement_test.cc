@@ -2,12 +2,12 @@
 // of cases: the requests go to one run of reference.py, and each answer must
 // equal the C++ answer character for character.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -41,8 +41,9 @@ struct Outcome {
 // its answers by conversion. Returns what went wrong with the run, or "".
 std::string RunReference(const std::vector<ReferenceRequest>& requests,
                          std::array<Outcome, kConversionCount>& outcomes) {
-  // Named after the process: other builds may run this test at the same time.
-  std::string stem = testing::TempDir() + "number_reference_" + std::to_string(getpid());
+  // A name of its own: other builds may run this test at the same time.
+  std::string stem =
+      testing::TempDir() + "number_reference_" + std::to_string(std::random_device()());
   std::string in_path = stem + "_requests.txt";
   std::string out_path = stem + "_answers.txt";
   {
