@@ -13,15 +13,16 @@ N runs after one warm-up run (the files stay in the page cache):
   awk      mawk, one line, the same centre, correct on CR LF
   script   vodosbor-cli script DIR/ contour
 
-Wall time by the clock around the process, and CPU time (user + system) and
-peak memory (maximum resident set size) as /usr/bin/time (Debian package
-"time") reports them; on a shared, loaded machine the CPU time is the steadier
+Wall time by the clock around the process, CPU time (user + system) from the
+children's resource usage, and peak memory (maximum resident set size) as
+/usr/bin/time (Debian package "time") reports it; on a shared, loaded machine the CPU time is the steadier
 figure. Both awks are timed when installed (mawk is Debian's default awk). Needs
 the release build with floor_centre (VODOSBOR_BENCH=ON, the release preset).
 """
 import argparse
 import math
 import os
+import resource
 import shutil
 import subprocess
 import sys
@@ -69,17 +70,20 @@ def measure(command, runs, cwd):
     of `runs` runs, and the output of the last."""
     best, best_cpu, peak, output = math.inf, math.inf, 0, b""
     for attempt in range(runs + 1):  # the first is the warm-up
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.perf_counter()
-        done = subprocess.run(["/usr/bin/time", "-f", "%M %U %S"] + command, cwd=cwd,
+        done = subprocess.run(["/usr/bin/time", "-f", "%M"] + command, cwd=cwd,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, check=False)
         wall = time.perf_counter() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        # To the microsecond, where /usr/bin/time gives hundredths.
+        cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
         if done.returncode != 0:
             sys.exit(f"{command} failed: {done.stderr.decode(errors='replace')}")
         if attempt > 0:
-            rss, user, system = done.stderr.decode().strip().splitlines()[-1].split()
             best = min(best, wall)
-            best_cpu = min(best_cpu, float(user) + float(system))
-            peak = max(peak, int(rss))
+            best_cpu = min(best_cpu, cpu)
+            peak = max(peak, int(done.stderr.decode().strip().splitlines()[-1]))
         output = done.stdout
     return best, best_cpu, peak, output
 
