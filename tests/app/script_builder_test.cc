@@ -178,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"HeaderTakesNoPart", "5,0\r\n100,120\r\n200,150\r\n150,200\r\n", 100, 200, 120, 200},
         BoundsCase{"SecondHeaderIsAVertex",
                    "5,0\r\n100,120\r\n200,150\r\n150,200\r\n5,0\r\n110,130\r\n", 5, 200, 0, 200},
-        BoundsCase{"NegativeCoordinates", "3,1\r\n-50,-60\r\n-10,-20\r\n", -50, -10, -60, -20}),
+        BoundsCase{"NegativeCoordinates", "3,1\r\n-50,-60\r\n-10,-20\r\n", -50, -10, -60, -20},
+        // A minimum above the sentinel 7777777777 stays at the sentinel.
+        BoundsCase{"BeyondTheSentinel", "2,1\r\n8000000000,0\r\n9000000000,1000000000\r\n",
+                   7777777777.0, 9e9, 0, 1e9}),
     testing::CaseName());
 
 // ---------------------------------------------------------------------------
@@ -253,6 +256,34 @@ TEST_F(CommandTest, SingleVertexGivesFourEqualCorners) {
             "            4.0000000            6.0000000  2\r\n"
             "            4.0000000            6.0000000  3\r\n"
             "            4.0000000            6.0000000  4\r\n");
+}
+
+// A y of 1e12 fills all 21 characters of its field and touches the x text;
+// the box is then far too tall for 100 columns, and nRow is refused after the
+// corner file.
+TEST_F(CommandTest, WideCornerNumbersTouchAndTooManyRowsAreRefused) {
+  Put("1.bln", "1,0\r\n0,0\r\n990,1e12\r\n");
+  ClickScript();
+  EXPECT_EQ(window_.errors,
+            std::vector<std::string>{Cp1251(kRowsRefused + "100000000000" + kRefusedEnd)});
+  EXPECT_EQ(Bytes("1.dat"),
+            "            0.0000000            0.0000000  1\r\n"
+            "            0.00000001000000000000.0000000  2\r\n"
+            "          990.00000001000000000000.0000000  3\r\n"
+            "          990.0000000            0.0000000  4\r\n");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"1.bln", "1.dat"}));
+}
+
+TEST_F(CommandTest, SpacesAtTheEndsOfTheFieldsStayInTheStem) {
+  ASSERT_EQ(mkdir(Path(" d ").c_str(), 0700), 0);
+  window_.folder = folder_.Path() + " d /";
+  window_.name = " 1 ";
+  Put(" d / 1 .bln", kSixLineContour);
+  ClickScript();
+  ASSERT_TRUE(window_.errors.empty()) << window_.errors.front();
+  EXPECT_EQ(Bytes(" d / 1 .bas"), ScriptText(folder_.Path() + " d /", " 1 ", kSixLineNumbers));
+  EXPECT_EQ(window_.script_statuses,
+            std::vector<std::string>{ScriptCreated(folder_.Path() + " d / 1 ")});
 }
 
 // ---------------------------------------------------------------------------
