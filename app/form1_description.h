@@ -52,9 +52,10 @@ struct ControlDescription {
 
 inline constexpr int kNoTabStop = -1;
 
-// The makers' web address shown by Label7; a name of the reserved example
-// domain, since the program has no site of its own.
-inline constexpr std::string_view kMakersAddress = "vodosbor.example";
+// The makers' web address shown by Label7: a name in a reserved top-level
+// domain, since the program has no site of its own, and short enough to end
+// inside the client area (78 pixels at 11 pixels DejaVu Sans).
+inline constexpr std::string_view kMakersAddress = "vodosbor.test";
 
 inline constexpr std::array<ControlDescription, 10> kForm1Controls{{
     {"Label1", ControlKind::kLabel, 8, 8, 231, 13,

@@ -7,6 +7,12 @@ namespace vodosbor {
 ThrottledCaption::ThrottledCaption(std::string initial, Draw draw, Now now)
     : text_(initial), drawn_(std::move(initial)), draw_(std::move(draw)), now_(std::move(now)) {}
 
+void ThrottledCaption::Set(std::string_view text) {
+  text_.assign(text);
+  if (calls_since_reading_++ == 0) DrawIfDue();
+  if (calls_since_reading_ == kCallsPerClockReading) calls_since_reading_ = 0;
+}
+
 void ThrottledCaption::Finish() {
   if (text_ != drawn_) DrawNow();
 }

@@ -29,11 +29,7 @@ class ThrottledCaption {
   // or the steady clock by default). The caption at start is initial.
   ThrottledCaption(std::string initial, Draw draw, Now now = Clock::now);
 
-  void Set(std::string_view text) {
-    text_.assign(text);
-    if (calls_since_reading_++ == 0) DrawIfDue();
-    if (calls_since_reading_ == kCallsPerClockReading) calls_since_reading_ = 0;
-  }
+  void Set(std::string_view text);
 
   // Draws the last text set when the screen does not show it yet.
   void Finish();
