@@ -18,6 +18,7 @@
 #include "app/fltk_form1.h"
 #include "app/fltk_look.h"
 #include "app/form1_description.h"
+#include "tests/window/box_watch.h"
 #include "text/failures.h"
 
 namespace vodosbor {
@@ -46,13 +47,7 @@ class Form1WindowTest : public ::testing::Test {
     Fl::flush();
   }
 
-  void PressKey(int key, int state = 0) {
-    Fl::e_keysym = key;
-    Fl::e_state = state;
-    Fl::e_text = const_cast<char*>("");
-    Fl::e_length = 0;
-    Fl::handle(FL_KEYBOARD, &form_->Window());
-  }
+  void PressKey(int key, int state = 0) { SendKey(form_->Window(), key, state); }
 
   TextLabel& Label(const char* name) { return *dynamic_cast<TextLabel*>(form_->Control(name)); }
   Fl_Widget& Control(const char* name) { return *form_->Control(name); }
@@ -63,63 +58,6 @@ class Form1WindowTest : public ::testing::Test {
   std::function<void()> button1_;
   std::function<void()> button2_;
 };
-
-// What a test saw of a box that opened while it waited.
-struct SeenBox {
-  bool opened = false;
-  std::string title;
-  std::string text;
-  BoxIcon icon = BoxIcon::kNone;
-  bool forced_shut = false;  // the key left it open
-};
-
-struct BoxWatch {
-  SeenBox seen;
-  int key;
-  BoxWindow* box = nullptr;
-};
-
-void SendKey(Fl_Window& window, int key) {
-  Fl::e_keysym = key;
-  Fl::e_state = 0;
-  Fl::e_text = const_cast<char*>("");
-  Fl::e_length = 0;
-  Fl::handle(FL_KEYBOARD, &window);
-}
-
-void CheckBoxClosed(void* data) {
-  auto* watch = static_cast<BoxWatch*>(data);
-  watch->seen.forced_shut = true;
-  watch->box->hide();  // so that the test goes on
-}
-
-void WatchForBox(void* data) {
-  auto* watch = static_cast<BoxWatch*>(data);
-  auto* box = dynamic_cast<BoxWindow*>(Fl::modal());
-  if (!box) {
-    Fl::repeat_timeout(0.01, WatchForBox, data);
-    return;
-  }
-  watch->box = box;
-  watch->seen.opened = true;
-  watch->seen.title = box->label() ? box->label() : "";
-  watch->seen.text = box->Text();
-  watch->seen.icon = box->Icon();
-  SendKey(*box, watch->key);
-  // Still open after a while: the key did not close it.
-  Fl::add_timeout(0.2, CheckBoxClosed, data);
-}
-
-// Runs open, which returns when its box has been closed; meanwhile looks at
-// the box and presses key in it.
-SeenBox WatchBox(const std::function<void()>& open, int key) {
-  BoxWatch watch{{}, key};
-  Fl::add_timeout(0.01, WatchForBox, &watch);
-  open();
-  Fl::remove_timeout(WatchForBox, &watch);
-  Fl::remove_timeout(CheckBoxClosed, &watch);
-  return watch.seen;
-}
 
 TEST_F(Form1WindowTest, ControlsStandWhereTheDescriptionPutsThem) {
   for (const ControlDescription& control : kForm1Controls) {
