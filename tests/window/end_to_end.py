@@ -56,6 +56,14 @@ def visible_windows(pid):
     return [int(w) for w in out.split()] if out else []
 
 
+def move_pointer(x, y):
+    # mousemove --sync waits for the pointer to move, and so for a long time
+    # when it stands there already.
+    location = xdotool("getmouselocation", "--shell")
+    if f"X={x}\nY={y}\n" not in location + "\n":
+        xdotool("mousemove", "--sync", str(x), str(y))
+
+
 def wait_for(condition, seconds=10.0):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
@@ -83,8 +91,7 @@ class Program:
 
     def click(self, control):
         left, top, width, height = control
-        xdotool("mousemove", "--sync", str(self.x + left + width // 2),
-                str(self.y + top + height // 2))
+        move_pointer(self.x + left + width // 2, self.y + top + height // 2)
         xdotool("click", "1")
 
     def set_field(self, control, text):
@@ -102,7 +109,7 @@ class Program:
 
     def close_box(self, box, key):
         x, y, w, h = geometry(box)
-        xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+        move_pointer(x + w // 2, y + h // 2)
         xdotool("key", key)
         return wait_for(lambda: box not in visible_windows(self.process.pid), 5)
 
@@ -256,7 +263,7 @@ def run(program_path, work, typed_folder, screenshots, application_title, script
     check(read(centre_file) == centre_expected["_c.txt"],
           "basin_c.txt is what the command-line front end writes")
     check(window.title() == "11", f"the caption shows the last row number 11 (is {window.title()!r})")
-    xdotool("mousemove", "0", "0")
+    move_pointer(0, 0)
     window.settle()
     screenshot(window, os.path.join(screenshots, "window-after.png"))
 
