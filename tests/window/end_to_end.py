@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The desktop program driven from outside in a real X server.
 
-end_to_end.py PROGRAM CLI FIXTURES SCREENSHOTS CLOSE_WINDOW
+end_to_end.py PROGRAM CLI FIXTURES SCREENSHOTS X_HELPER
 
 Starts its own Xvfb, runs PROGRAM (the window) in a fresh folder, and works
 it with real input through xdotool: types a folder and a name, clicks the
@@ -9,8 +9,8 @@ buttons, closes the boxes with keys and the window with its close message.
 The files that the window writes are compared byte for byte with those that
 CLI (the command-line front end, running the same commands) writes for the
 same folder and name. Screenshots of the window at start and after both
-commands go to SCREENSHOTS. CLOSE_WINDOW is the helper that asks a window to
-close as a window manager's close button does. Any mismatch fails the test.
+commands go to SCREENSHOTS. X_HELPER makes the X requests that xdotool does
+not (x_helper.cc). Any mismatch fails the test.
 
 No window manager runs: keys go to the window under the pointer, so the
 pointer is moved over a window before keys are sent to it. xdotool finds the
@@ -27,7 +27,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xvfb import Xvfb  # noqa: E402
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 1280, 1024
-CLOSE_WINDOW = None  # the close_window helper program
+X_HELPER = None  # the x_helper program
+CYRILLIC_NAME = "бассейн"
 
 # Client-area positions of the controls (left, top, width, height).
 EDIT1 = (8, 56, 113, 21)
@@ -145,8 +146,8 @@ def expected_outputs(cli, work, folder, name, command, endings):
 
 
 def main():
-    global CLOSE_WINDOW
-    program_path, cli, fixtures, screenshots, CLOSE_WINDOW = sys.argv[1:6]
+    global X_HELPER
+    program_path, cli, fixtures, screenshots, X_HELPER = sys.argv[1:6]
     os.makedirs(screenshots, exist_ok=True)
     work = tempfile.mkdtemp(prefix="vodosbor-window-")
     # The program runs in work; the folder typed is relative to it, so the
@@ -181,6 +182,7 @@ def main():
 def run(program_path, work, typed_folder, screenshots, application_title, script_expected,
         centre_expected):
     folder = os.path.join(work, typed_folder)
+    subprocess.run([X_HELPER, "map-keys", CYRILLIC_NAME], check=True)
     window = Program(program_path, work)
     check(window.title() == "ВОДОСБОР", "the caption at start is ВОДОСБОР")
     check(geometry(window.main) == (620, 207, 256, 245),
@@ -248,11 +250,14 @@ def run(program_path, work, typed_folder, screenshots, application_title, script
     check(window.process.poll() is None, "the program goes on after the error box")
 
     # A Cyrillic name, typed: the file names on disk are UTF-8.
-    shutil.copy(os.path.join(folder, "basin.bln"), os.path.join(folder, "бассейн.bln"))
-    window.set_field(EDIT2, "бассейн")
+    shutil.copy(os.path.join(folder, "basin.bln"), os.path.join(folder, CYRILLIC_NAME + ".bln"))
+    window.set_field(EDIT2, CYRILLIC_NAME)
     window.click(BUTTON1)
-    check(wait_for(lambda: os.path.exists(os.path.join(folder, "бассейн.bas"))),
-          "a typed Cyrillic name gives бассейн.bas")
+    check(wait_for(lambda: os.path.exists(os.path.join(folder, CYRILLIC_NAME + ".bas"))),
+          f"a typed Cyrillic name gives {CYRILLIC_NAME}.bas")
+    box = window.box()
+    if box:  # the name came out otherwise: close the box to go on
+        window.close_box(box, "Return")
 
     # The centre calculator: the caption ends at the last row number.
     window.set_field(EDIT2, "basin")
@@ -268,7 +273,7 @@ def run(program_path, work, typed_folder, screenshots, application_title, script
     screenshot(window, os.path.join(screenshots, "window-after.png"))
 
     # Closing the window ends the program with exit status 0, nothing asked.
-    subprocess.run([CLOSE_WINDOW, str(window.main)], check=True)
+    subprocess.run([X_HELPER, "close", str(window.main)], check=True)
     try:
         status = window.process.wait(timeout=10)
     except subprocess.TimeoutExpired:
