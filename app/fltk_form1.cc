@@ -66,6 +66,10 @@ class FltkForm1::TabbingClientArea : public Fl_Scroll {
 };
 
 namespace {
+// How long the window looks for a window manager's frame after it is shown.
+constexpr double kFrameCheckInterval = 0.05;
+constexpr int kFrameChecks = 40;
+
 std::string TextOfField(const Fl_Input& field, std::string_view refusal) {
   std::optional<std::string> text = Cp1251FromUtf8(field.value());
   if (!text) throw Failure(std::string(refusal));
@@ -106,7 +110,7 @@ FltkForm1::FltkForm1(std::string application_title)
   window_->icon(icon_.get());
 }
 
-FltkForm1::~FltkForm1() = default;
+FltkForm1::~FltkForm1() { Fl::remove_timeout(FitToFrame, this); }
 
 void FltkForm1::BuildControls() {
   std::vector<std::pair<int, Fl_Widget*>> tab_stops;
@@ -168,14 +172,25 @@ Fl_Widget* FltkForm1::Control(std::string_view name) {
 void FltkForm1::Show() {
   window_->show();
   edit1_->take_focus();
-  // Under a window manager the outer size holds the frame: once the window
-  // is mapped the frame is known, and the client area gives way to it.
-  for (int tries = 0; tries < 20 && !window_->visible(); ++tries) Fl::wait(0.05);
-  int frame_width = window_->decorated_w() - window_->w();
-  int frame_height = window_->decorated_h() - window_->h();
+  Fl::add_timeout(kFrameCheckInterval, FitToFrame, this);
+}
+
+void FltkForm1::FitToFrame(void* form) {
+  // FLTK places the client area at the window's position. Under a window
+  // manager the frame comes around it once the manager has taken the window;
+  // then the frame is what stands at the place and has the size.
+  auto* self = static_cast<FltkForm1*>(form);
+  Fl_Window& window = *self->window_;
+  int frame_width = window.decorated_w() - window.w();
+  int frame_height = window.decorated_h() - window.h();
   if (frame_width > 0 || frame_height > 0) {
-    window_->size(kForm1Window.width - frame_width, kForm1Window.height - frame_height);
+    int side = frame_width / 2;          // the borders left and right
+    int top = frame_height - side;       // title bar and top border
+    window.resize(kForm1Window.left + side, kForm1Window.top + top,
+                  kForm1Window.width - frame_width, kForm1Window.height - frame_height);
+    return;
   }
+  if (++self->frame_checks_ < kFrameChecks) Fl::repeat_timeout(kFrameCheckInterval, FitToFrame, form);
 }
 
 std::string FltkForm1::FolderText() {

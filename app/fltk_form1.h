@@ -34,7 +34,9 @@ class FltkForm1 : public CommandWindow {
   void OnButton1(std::function<void()> action) { button1_action_ = std::move(action); }
   void OnButton2(std::function<void()> action) { button2_action_ = std::move(action); }
 
-  // Shows the window at its place with the focus in Edit1.
+  // Shows the window at its place with the focus in Edit1. Under a window
+  // manager the frame then takes the outer place and size, the client area
+  // what is left inside it.
   void Show();
 
   // CommandWindow. A field holding a character that Windows-1251 cannot hold
@@ -57,6 +59,7 @@ class FltkForm1 : public CommandWindow {
   class TabbingClientArea;
 
   void BuildControls();
+  static void FitToFrame(void* form);
   void Run(const std::function<void()>& action);
   void DrawCaption(const std::string& text);
   static void CloseRequested(Fl_Widget* window, void* form);
@@ -76,6 +79,7 @@ class FltkForm1 : public CommandWindow {
   ThrottledCaption caption_;
   std::function<void()> button1_action_;
   std::function<void()> button2_action_;
+  int frame_checks_ = 0;
 };
 
 }  // namespace vodosbor
