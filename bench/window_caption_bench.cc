@@ -125,10 +125,8 @@ void BM_CentreBehindFltkWindowDrawingEveryRow(benchmark::State& state) {
   RunCommand(state, window);
 }
 
-BENCHMARK(BM_CentreBehindNullWindow)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_CentreBehindFltkWindow)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_CentreBehindNullWindow)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_CentreBehindFltkWindow)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_CentreBehindNullWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CentreBehindFltkWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CentreBehindFltkWindowDrawingEveryRow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
