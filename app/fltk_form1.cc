@@ -77,9 +77,8 @@ std::string TextOfField(const Fl_Input& field, std::string_view refusal) {
 }
 }  // namespace
 
-FltkForm1::FltkForm1(std::string application_title)
-    : application_title_(std::move(application_title)),
-      icon_label_(ScreenText(application_title_)),
+FltkForm1::FltkForm1(std::string_view application_title)
+    : icon_label_(ScreenText(application_title)),
       caption_(std::string(kForm1Window.caption),
                [this](const std::string& text) { DrawCaption(text); }) {
   fl_open_display();

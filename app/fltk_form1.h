@@ -26,7 +26,7 @@ class FltkForm1 : public CommandWindow {
  public:
   // application_title is 8-bit text: the caption of both boxes and the name
   // that the desktop shows for the program's icon.
-  explicit FltkForm1(std::string application_title);
+  explicit FltkForm1(std::string_view application_title);
   ~FltkForm1() override;
   FltkForm1(const FltkForm1&) = delete;
   FltkForm1& operator=(const FltkForm1&) = delete;
@@ -66,8 +66,7 @@ class FltkForm1 : public CommandWindow {
   static void Button1Clicked(Fl_Widget* button, void* form);
   static void Button2Clicked(Fl_Widget* button, void* form);
 
-  std::string application_title_;
-  std::string icon_label_;  // application title as UTF-8, kept for FLTK
+  std::string icon_label_;  // the application title as UTF-8, kept for FLTK
   std::unique_ptr<Fl_Double_Window> window_;
   Fl_Scroll* client_area_ = nullptr;
   std::vector<std::pair<std::string_view, Fl_Widget*>> controls_;
