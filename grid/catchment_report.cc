@@ -1,0 +1,148 @@
+#include "grid/catchment_report.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/file_stem.h"
+#include "app/line_count.h"
+#include "centre/grid_reader.h"
+#include "grid/blanking.h"
+#include "grid/contour_input.h"
+#include "grid/grid_texts.h"
+#include "grid/report_svg.h"
+#include "grid/report_texts.h"
+#include "text/failures.h"
+#include "text/number_text.h"
+
+namespace vodosbor {
+namespace {
+
+constexpr double kBlankThreshold = 1e14;
+
+// A short number for the reader: `digits` significant digits, "." as the mark.
+std::string ShortNumberText(long double value, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lg", digits, value);
+  return text;
+}
+
+std::string PointText(std::string_view lead, double x, double y) {
+  return std::string(lead)
+      .append(GeneralNumberText(x))
+      .append(texts::kAndY)
+      .append(GeneralNumberText(y));
+}
+
+struct NodeTable {
+  PointTable values;
+  int32_t count = 0;
+};
+
+// The blanked point file, read and checked as the centre calculator reads it.
+NodeTable ReadNodeTable(SequentialTextFile& file, const std::string& name, CommandWindow& window) {
+  NodeTable nodes;
+  file.BindName(name);
+  file.OpenToRead();
+  std::string last_line;
+  nodes.count = CountLines(file, last_line);
+  const int32_t columns = FieldCount(last_line);
+  if (nodes.count > 0) RequireNodeFields(name, nodes.count, columns);
+  nodes.values.Resize(nodes.count, columns);
+  file.OpenToRead();
+  ParseNodeLines(file, nodes.values, nodes.count, window);
+  file.CloseText();
+  return nodes;
+}
+
+}  // namespace
+
+CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const ContourBounds& box,
+                                    const PointTable& nodes, int32_t node_count) {
+  CatchmentReport report{};
+  report.box = box;
+  report.grid_centre = ComputeCentre(nodes, node_count);
+  report.area_centroid = KeptAreaCentroid(outlines, box);
+  const Centre& c = report.grid_centre;
+  report.distance = std::hypot(static_cast<long double>(report.area_centroid.x) - c.x,
+                               static_cast<long double>(report.area_centroid.y) - c.y);
+  report.diagonal = std::hypot(static_cast<long double>(box.xMax) - box.xMin,
+                               static_cast<long double>(box.yMax) - box.yMin);
+  report.centre_inside = PointIsKept(outlines, c.x, c.y);
+  long double nearest = INFINITY;
+  for (int32_t r = 0; r < node_count; ++r) {
+    if (!(nodes.Cell(r, 2) < kBlankThreshold)) {
+      ++report.blanked_nodes;
+      continue;
+    }
+    ++report.kept_nodes;
+    const double x = nodes.Cell(r, 0), y = nodes.Cell(r, 1);
+    const long double d = std::hypot(static_cast<long double>(x) - c.x, static_cast<long double>(y) - c.y);
+    if (!report.centre_inside && d < nearest) {
+      nearest = d;
+      report.inside_point = Vertex{x, y};
+    }
+  }
+  return report;
+}
+
+std::string CatchmentReportText(const CatchmentReport& report) {
+  std::string text = PointText(texts::kGridCentreIs, report.grid_centre.x, report.grid_centre.y);
+  text += '\n';
+  if (report.area_centroid.area > 0) {
+    text += PointText(texts::kAreaCentroidIs, report.area_centroid.x, report.area_centroid.y);
+    text += '\n';
+    text.append(texts::kDistanceIs)
+        .append(ShortNumberText(report.distance, 6))
+        .append(" (")
+        .append(ShortNumberText(100 * report.distance / report.diagonal, 3))
+        .append(texts::kPercentOfDiagonal)
+        .append("\n");
+  } else {
+    text.append(texts::kNoKeptArea).append("\n");
+  }
+  text.append(texts::kNodesKept)
+      .append(std::to_string(report.kept_nodes))
+      .append(texts::kNodesBlanked)
+      .append(std::to_string(report.blanked_nodes))
+      .append("\n");
+  if (report.centre_inside) {
+    text.append(texts::kCentreInside);
+  } else {
+    text += PointText(texts::kCentreOutside, report.inside_point->x, report.inside_point->y);
+  }
+  text += '\n';
+  return text;
+}
+
+CommandOutcome RunCatchmentReport(CommandWindow& window, const std::optional<std::string>& svg_name) {
+  const std::string stem = FileStem(window);
+  const std::string contour_name = stem + ".bln";
+  const std::string point_name = stem + "_p.dat";
+  if (!FileIsPresent(contour_name)) return {true, texts::InputFileMissing(contour_name)};
+  if (!FileIsPresent(point_name)) return {true, texts::InputFileMissing(point_name)};
+
+  PointDecimalMark mark;
+  SequentialTextFile file;
+  ReleaseOnExit release(file);
+
+  const ContourRows contour = ReadContourRows(file, contour_name);
+  const std::vector<Outline> outlines = SplitOutlines(contour.rows, contour.line_count, contour_name);
+  const ContourBounds box = FindContourBounds(contour.rows, contour.line_count);
+  const NodeTable nodes = ReadNodeTable(file, point_name, window);
+  bool any_kept = false;
+  for (int32_t r = 0; r < nodes.count && !any_kept; ++r) any_kept = nodes.values.Cell(r, 2) < kBlankThreshold;
+  if (!any_kept) throw InputFormatError(std::string(texts::kFile).append(point_name).append(texts::kAllNodesBlanked));
+
+  const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes.values, nodes.count);
+  std::string text = CatchmentReportText(report);
+  if (svg_name) {
+    file.BindName(*svg_name);
+    file.CreateToWrite();
+    file.PutText(ReportSvg(outlines, nodes.values, nodes.count, report, window.NameText()));
+    file.CloseText();
+    text.append(texts::kPictureIs).append(*svg_name).append("\n");
+  }
+  return {false, text};
+}
+
+}  // namespace vodosbor
