@@ -87,8 +87,8 @@ std::string OutlinePath(const Outline& outline, const Scale& s) {
          "\" stroke-width=\"2\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
 }
 
-std::string LegendLine(double y, const std::string& mark, std::string_view label) {
-  return mark + "<text x=\"" + Number(kMargin + kField + 60) + "\" y=\"" + Number(y + 5) + "\">" +
+std::string LegendLine(double x, double y, const std::string& mark, std::string_view label) {
+  return mark + "<text x=\"" + Number(x + 20) + "\" y=\"" + Number(y + 5) + "\">" +
          XmlText(label) + "</text>\n";
 }
 
@@ -97,7 +97,7 @@ std::string LegendLine(double y, const std::string& mark, std::string_view label
 std::string ReportSvg(const std::vector<Outline>& outlines, const PointTable& nodes,
                       int32_t node_count, const CatchmentReport& report, std::string_view name) {
   const Scale s(report.box);
-  const double width = kMargin + kField + kLegendWidth;
+  const double width = 2 * kMargin + s.Width() + kLegendWidth;
   const double height = 2 * kMargin + std::max(s.Height(), 220.0);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(width) + "\" height=\"" +
@@ -129,27 +129,27 @@ std::string ReportSvg(const std::vector<Outline>& outlines, const PointTable& no
   svg += Cross(s.X(report.grid_centre.x), s.Y(report.grid_centre.y), 9, kGridCentreColour) + "\n";
 
   // Legend.
-  const double lx = kMargin + kField + 30;
+  const double lx = 2 * kMargin + s.Width() + 20;
   double ly = kMargin + 20;
   svg += "<text x=\"" + Number(lx - 10) + "\" y=\"" + Number(ly) + "\" font-size=\"18\" font-weight=\"bold\">" +
          XmlText(std::string(texts::kTitleCatchment).append(name)) + "</text>\n";
   ly += 36;
-  svg += LegendLine(ly,
+  svg += LegendLine(lx, ly,
                     "<rect x=\"" + Number(lx - 10) + "\" y=\"" + Number(ly - 8) + "\" width=\"20\" height=\"16\" fill=\"" +
                         std::string(kOutlineFill) + "\" stroke=\"" + std::string(kOutlineStroke) + "\" stroke-width=\"2\"/>",
                     texts::kLegendOutline);
   ly += 30;
-  svg += LegendLine(ly, "<circle cx=\"" + Number(lx) + "\" cy=\"" + Number(ly) + "\" r=\"3\" fill=\"" +
+  svg += LegendLine(lx, ly, "<circle cx=\"" + Number(lx) + "\" cy=\"" + Number(ly) + "\" r=\"3\" fill=\"" +
                             std::string(kKeptNodeColour) + "\"/>",
                     texts::kLegendKeptNodes);
   ly += 30;
-  svg += LegendLine(ly, Cross(lx, ly, 7, kGridCentreColour),
+  svg += LegendLine(lx, ly, Cross(lx, ly, 7, kGridCentreColour),
                     texts::kLegendGridCentre);
   ly += 30;
-  svg += LegendLine(ly, Diamond(lx, ly, kAreaCentroidColour), texts::kLegendAreaCentroid);
+  svg += LegendLine(lx, ly, Diamond(lx, ly, kAreaCentroidColour), texts::kLegendAreaCentroid);
   if (report.inside_point) {
     ly += 30;
-    svg += LegendLine(ly, Square(lx, ly, kInsidePointColour), texts::kLegendInsidePoint);
+    svg += LegendLine(lx, ly, Square(lx, ly, kInsidePointColour), texts::kLegendInsidePoint);
   }
   svg += "</svg>\n";
   return svg;
