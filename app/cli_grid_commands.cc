@@ -9,12 +9,20 @@
 #include "grid/catchment_report.h"
 #include "grid/grid_builder.h"
 #include "text/failures.h"
+#include "text/sequential_text_file.h"
 
 namespace vodosbor {
 namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitInputMissing = 2;
+
+// The one text file of these commands, kept for the life of the program as
+// the window's commands keep theirs.
+SequentialTextFile& TheTextFile() {
+  static SequentialTextFile file;
+  return file;
+}
 
 // Runs a command as the window's click dispatch would, printing its text, or
 // its failure as the error box would show it.
@@ -44,7 +52,7 @@ int RunAndPrint(const std::string& folder, const std::string& name, Command comm
 }
 
 int RunGrid(const std::string& folder, const std::string& name) {
-  return RunAndPrint(folder, name, [](CommandWindow& window) { return RunGridBuilder(window); });
+  return RunAndPrint(folder, name, [](CommandWindow& window) { return RunGridBuilder(window, TheTextFile()); });
 }
 
 }  // namespace
@@ -71,7 +79,7 @@ std::optional<int> RunReportFromArguments(const std::vector<std::string>& argume
     return std::nullopt;
   }
   return RunAndPrint(arguments[0], arguments[1], [&svg_name](CommandWindow& window) {
-    return RunCatchmentReport(window, svg_name);
+    return RunCatchmentReport(window, TheTextFile(), svg_name);
   });
 }
 

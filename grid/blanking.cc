@@ -37,14 +37,24 @@ struct Touch {
   bool operator==(const Touch& other) const = default;
 };
 
-void CollectEdges(const std::vector<Outline>& outlines, std::vector<SlopedEdge>& sloped,
-                  std::vector<LevelEdge>& levels) {
+// Whether some row lies in [low, high]: only such edges meet a node's row.
+bool SpansARow(std::span<const double> ys, double low, double high) {
+  auto first = std::lower_bound(ys.begin(), ys.end(), low);
+  return first != ys.end() && *first <= high;
+}
+
+// The edges that meet at least one row; on a long outline with few rows most
+// edges lie between two rows and are dropped here, before any sorting.
+void CollectEdges(const std::vector<Outline>& outlines, std::span<const double> ys,
+                  std::vector<SlopedEdge>& sloped, std::vector<LevelEdge>& levels) {
   for (size_t o = 0; o < outlines.size(); ++o) {
     const std::vector<Vertex>& v = outlines[o].vertices;
     const auto outline = static_cast<int32_t>(o);
     for (size_t i = 0; i < v.size(); ++i) {
       const Vertex& a = v[i];
       const Vertex& b = v[i + 1 == v.size() ? 0 : i + 1];  // the last joins the first
+      const double low = std::min(a.y, b.y), high = std::max(a.y, b.y);
+      if (!SpansARow(ys, low, high)) continue;
       if (a.y == b.y) {
         levels.push_back({a.y, std::min(a.x, b.x), std::max(a.x, b.x), outline});
       } else if (a.y < b.y) {
@@ -76,7 +86,7 @@ std::vector<uint8_t> KeptNodes(const std::vector<Outline>& outlines, std::span<c
                                std::span<const double> ys) {
   std::vector<SlopedEdge> sloped;
   std::vector<LevelEdge> levels;
-  CollectEdges(outlines, sloped, levels);
+  CollectEdges(outlines, ys, sloped, levels);
 
   // An outline blocks a node while the node lies on the side its flag blanks.
   // Far to the left every node is outside every outline.

@@ -114,7 +114,8 @@ std::string CatchmentReportText(const CatchmentReport& report) {
   return text;
 }
 
-CommandOutcome RunCatchmentReport(CommandWindow& window, const std::optional<std::string>& svg_name) {
+CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& file,
+                                  const std::optional<std::string>& svg_name) {
   const std::string stem = FileStem(window);
   const std::string contour_name = stem + ".bln";
   const std::string point_name = stem + "_p.dat";
@@ -122,7 +123,6 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, const std::optional<std
   if (!FileIsPresent(point_name)) return {true, texts::InputFileMissing(point_name)};
 
   PointDecimalMark mark;
-  SequentialTextFile file;
   ReleaseOnExit release(file);
 
   const ContourRows contour = ReadContourRows(file, contour_name);

@@ -38,8 +38,10 @@ CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const 
 // The report's lines, each ended by "\n"; needs the decimal mark ".".
 std::string CatchmentReportText(const CatchmentReport& report);
 
-// Reads stem + ".bln" and stem + "_p.dat"; with svg_name, also writes the picture there.
-CommandOutcome RunCatchmentReport(CommandWindow& window, const std::optional<std::string>& svg_name);
+// Reads stem + ".bln" and stem + "_p.dat" through `file`, which it leaves
+// closed; with svg_name, also writes the picture there.
+CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& file,
+                                  const std::optional<std::string>& svg_name);
 
 }  // namespace vodosbor
 

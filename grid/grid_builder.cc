@@ -14,13 +14,12 @@
 
 namespace vodosbor {
 
-CommandOutcome RunGridBuilder(CommandWindow& window) {
+CommandOutcome RunGridBuilder(CommandWindow& window, SequentialTextFile& file) {
   const std::string stem = FileStem(window);
   const std::string contour_name = stem + ".bln";
   if (!FileIsPresent(contour_name)) return {true, texts::InputFileMissing(contour_name)};
 
   PointDecimalMark mark;
-  SequentialTextFile file;
   ReleaseOnExit release(file);
 
   const ContourRows contour = ReadContourRows(file, contour_name);

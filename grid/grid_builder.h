@@ -9,12 +9,14 @@
 
 #include "app/command_window.h"
 #include "grid/command_outcome.h"
+#include "text/sequential_text_file.h"
 
 namespace vodosbor {
 
-// Reads the folder and name fields of `window`; the status text tells the
-// node counts.
-CommandOutcome RunGridBuilder(CommandWindow& window);
+// Reads the folder and name fields of `window` and works through `file`,
+// which it leaves closed (released after a failure); the status text tells
+// the node counts.
+CommandOutcome RunGridBuilder(CommandWindow& window, SequentialTextFile& file);
 
 }  // namespace vodosbor
 

@@ -21,6 +21,7 @@
 #include "text/decimal_mark.h"
 #include "text/failures.h"
 #include "text/float_env.h"
+#include "text/sequential_text_file.h"
 
 namespace vodosbor {
 namespace {
@@ -49,11 +50,12 @@ class CatchmentReportTest : public ::testing::Test {
   CommandOutcome GridAndReport(const Shape& shape, const std::optional<std::string>& svg = std::nullopt) {
     WriteBytes(folder_ / (shape.name + ".bln"), testing::ContourFileText(shape));
     TestWindow window(folder_.Path(), shape.name);
-    RunGridBuilder(window);
-    return RunCatchmentReport(window, svg);
+    RunGridBuilder(window, file_);
+    return RunCatchmentReport(window, file_, svg);
   }
 
   ScratchFolder folder_;
+  SequentialTextFile file_;
 };
 
 TEST_F(CatchmentReportTest, RectangleReportInFull) {
@@ -76,7 +78,7 @@ TEST_F(CatchmentReportTest, ReportedCentreIsTheCentreCalculatorsOwn) {
   const std::string centre_line = ReadBytes(folder_ / "l_shape_c.txt");
   const std::string x = centre_line.substr(0, centre_line.find(' '));
   const std::string y = centre_line.substr(centre_line.find("  ") + 2, centre_line.size() - centre_line.find("  ") - 4);
-  const std::string text = Utf8(RunCatchmentReport(window, std::nullopt).text);
+  const std::string text = Utf8(RunCatchmentReport(window, file_, std::nullopt).text);
   EXPECT_TRUE(text.starts_with("Центр по узлам сетки: x = " + x + ", y = " + y + "\n")) << text << centre_line;
 }
 
@@ -144,16 +146,16 @@ TEST_F(CatchmentReportTest, PictureHoldsOutlineNodesCentreCentroidAndLegend) {
 
 TEST_F(CatchmentReportTest, MissingFilesAndAFullyBlankedGrid) {
   TestWindow window(folder_.Path(), "c");
-  CommandOutcome outcome = RunCatchmentReport(window, std::nullopt);
+  CommandOutcome outcome = RunCatchmentReport(window, file_, std::nullopt);
   EXPECT_TRUE(outcome.input_missing);
   EXPECT_EQ(Utf8(outcome.text), "Файл " + folder_.Path() + "c.bln не найден");
   WriteBytes(folder_ / "c.bln", "5,0\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n");
-  outcome = RunCatchmentReport(window, std::nullopt);
+  outcome = RunCatchmentReport(window, file_, std::nullopt);
   EXPECT_TRUE(outcome.input_missing);
   EXPECT_EQ(Utf8(outcome.text), "Файл " + folder_.Path() + "c_p.dat не найден");
   WriteBytes(folder_ / "c_p.dat", "0 0 1.70141e+038\r\n10 0 1.70141e+038\r\n");
   try {
-    RunCatchmentReport(window, std::nullopt);
+    RunCatchmentReport(window, file_, std::nullopt);
     ADD_FAILURE() << "not refused";
   } catch (const InputFormatError& e) {
     EXPECT_EQ(Utf8(e.Message()), "Файл " + folder_.Path() + "c_p.dat: все узлы бланкованы, центр не определён");

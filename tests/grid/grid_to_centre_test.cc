@@ -24,6 +24,7 @@
 #include "text/code_page.h"
 #include "text/decimal_mark.h"
 #include "text/float_env.h"
+#include "text/sequential_text_file.h"
 #include "text/number_text.h"
 
 namespace vodosbor {
@@ -113,7 +114,7 @@ class GridToCentreTest : public ::testing::Test {
   RunResult GridAndCentre(const Shape& shape, const std::string& text) {
     WriteBytes(folder_ / (shape.name + ".bln"), text);
     TestWindow window(folder_.Path(), shape.name);
-    const CommandOutcome grid = RunGridBuilder(window);
+    const CommandOutcome grid = RunGridBuilder(window, file_);
     EXPECT_FALSE(grid.input_missing) << grid.text;
     ModuleState state;
     RunCentreCalculator(window, state);
@@ -139,6 +140,7 @@ class GridToCentreTest : public ::testing::Test {
   }
 
   ScratchFolder folder_;
+  SequentialTextFile file_;
 };
 
 // Every node where the grid lays it, kept exactly when the winding number

@@ -12,6 +12,7 @@
 #include "text/decimal_mark.h"
 #include "text/failures.h"
 #include "text/float_env.h"
+#include "text/sequential_text_file.h"
 
 namespace vodosbor {
 namespace {
@@ -35,6 +36,7 @@ class PointFileTest : public ::testing::Test {
  protected:
   void SetUp() override { EstablishFloatingPointEnvironment(); }
   ScratchFolder folder_;
+  SequentialTextFile file_;
 };
 
 TEST_F(PointFileTest, RowsFromTheBottomColumnsFromTheLeftCornerNumbersAsZ) {
@@ -44,7 +46,7 @@ TEST_F(PointFileTest, RowsFromTheBottomColumnsFromTheLeftCornerNumbersAsZ) {
              "5,0\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n"
              "4,1\r\n15,5\r\n35,5\r\n35,15\r\n15,15\r\n");
   TestWindow window(folder_.Path(), "r");
-  const CommandOutcome outcome = RunGridBuilder(window);
+  const CommandOutcome outcome = RunGridBuilder(window, file_);
   EXPECT_EQ(outcome.text, Cp1251FromUtf8("Файл " + folder_.Path() +
                                          "r_p.dat создан: узлов 5000 (100 x 50), оставлено 4998, бланковано 2.")
                               .value());
@@ -66,7 +68,7 @@ TEST_F(PointFileTest, ADecimalCommaIsPutBackAndNeverWritten) {
   WriteBytes(folder_ / "r.bln", "5,0\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n");
   SetDecimalMark(',');
   TestWindow window(folder_.Path(), "r");
-  RunGridBuilder(window);
+  RunGridBuilder(window, file_);
   EXPECT_EQ(DecimalMark(), ',');
   EXPECT_EQ(Lines(ReadBytes(folder_ / "r_p.dat"))[100], "0 10.2040816326531 1.02040816326531");
   SetDecimalMark('.');
@@ -77,7 +79,7 @@ TEST_F(PointFileTest, AFailureLeavesAnEarlierFileUntouched) {
   WriteBytes(folder_ / "r.bln", "6,0\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n");
   TestWindow window(folder_.Path(), "r");
   try {
-    RunGridBuilder(window);
+    RunGridBuilder(window, file_);
     ADD_FAILURE() << "not refused";
   } catch (const InputFormatError& e) {
     EXPECT_EQ(e.Message(), Cp1251FromUtf8("Файл " + folder_.Path() +
@@ -90,7 +92,7 @@ TEST_F(PointFileTest, AFailureLeavesAnEarlierFileUntouched) {
 
 TEST_F(PointFileTest, AMissingContourFileIsNamed) {
   TestWindow window(folder_.Path(), "none");
-  const CommandOutcome outcome = RunGridBuilder(window);
+  const CommandOutcome outcome = RunGridBuilder(window, file_);
   EXPECT_TRUE(outcome.input_missing);
   EXPECT_EQ(outcome.text, Cp1251FromUtf8("Файл " + folder_.Path() + "none.bln не найден").value());
   EXPECT_TRUE(folder_.Entries().empty());
@@ -101,7 +103,7 @@ TEST_F(PointFileTest, TheScriptBuildersGeometryFailuresStopTheCommand) {
   WriteBytes(folder_ / "v.bln", "3,0\r\n5,0\r\n5,10\r\n5,0\r\n");
   TestWindow window(folder_.Path(), "v");
   try {
-    RunGridBuilder(window);
+    RunGridBuilder(window, file_);
     ADD_FAILURE() << "not refused";
   } catch (const FloatingPointError& e) {
     EXPECT_EQ(e.Message(), "Floating point division by zero");
