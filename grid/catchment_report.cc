@@ -33,25 +33,21 @@ std::string PointText(std::string_view lead, double x, double y) {
       .append(GeneralNumberText(y));
 }
 
-struct NodeTable {
-  PointTable values;
-  int32_t count = 0;
-};
-
-// The blanked point file, read and checked as the centre calculator reads it.
-NodeTable ReadNodeTable(SequentialTextFile& file, const std::string& name, CommandWindow& window) {
-  NodeTable nodes;
+// The blanked point file, read and checked as the centre calculator reads
+// it, into `values`; returns the number of lines.
+int32_t ReadNodeTable(SequentialTextFile& file, const std::string& name, CommandWindow& window,
+                      PointTable& values) {
   file.BindName(name);
   file.OpenToRead();
   std::string last_line;
-  nodes.count = CountLines(file, last_line);
+  const int32_t count = CountLines(file, last_line);
   const int32_t columns = FieldCount(last_line);
-  if (nodes.count > 0) RequireNodeFields(name, nodes.count, columns);
-  nodes.values.Resize(nodes.count, columns);
+  if (count > 0) RequireNodeFields(name, count, columns);
+  values.Resize(count, columns);
   file.OpenToRead();
-  ParseNodeLines(file, nodes.values, nodes.count, window);
+  ParseNodeLines(file, values, count, window);
   file.CloseText();
-  return nodes;
+  return count;
 }
 
 }  // namespace
@@ -125,20 +121,22 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
   PointDecimalMark mark;
   ReleaseOnExit release(file);
 
-  const ContourRows contour = ReadContourRows(file, contour_name);
-  const std::vector<Outline> outlines = SplitOutlines(contour.rows, contour.line_count, contour_name);
-  const ContourBounds box = FindContourBounds(contour.rows, contour.line_count);
-  const NodeTable nodes = ReadNodeTable(file, point_name, window);
+  PointTable rows;
+  const int32_t line_count = ReadContourRows(file, contour_name, rows);
+  const std::vector<Outline> outlines = SplitOutlines(rows, line_count, contour_name);
+  const ContourBounds box = FindContourBounds(rows, line_count);
+  PointTable nodes;
+  const int32_t node_count = ReadNodeTable(file, point_name, window, nodes);
   bool any_kept = false;
-  for (int32_t r = 0; r < nodes.count && !any_kept; ++r) any_kept = nodes.values.Cell(r, 2) < kBlankThreshold;
+  for (int32_t r = 0; r < node_count && !any_kept; ++r) any_kept = nodes.Cell(r, 2) < kBlankThreshold;
   if (!any_kept) throw InputFormatError(std::string(texts::kFile).append(point_name).append(texts::kAllNodesBlanked));
 
-  const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes.values, nodes.count);
+  const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes, node_count);
   std::string text = CatchmentReportText(report);
   if (svg_name) {
     file.BindName(*svg_name);
     file.CreateToWrite();
-    file.PutText(ReportSvg(outlines, nodes.values, nodes.count, report, window.NameText()));
+    file.PutText(ReportSvg(outlines, nodes, node_count, report, window.NameText()));
     file.CloseText();
     text.append(texts::kPictureIs).append(*svg_name).append("\n");
   }

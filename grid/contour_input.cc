@@ -6,17 +6,16 @@
 
 namespace vodosbor {
 
-ContourRows ReadContourRows(SequentialTextFile& file, const std::string& name) {
-  ContourRows contour;
+int32_t ReadContourRows(SequentialTextFile& file, const std::string& name, PointTable& rows) {
   file.BindName(name);
   file.OpenToRead();
   std::string last_line;
-  contour.line_count = CountLines(file, last_line);
-  contour.rows.Resize(contour.line_count, 2);
+  const int32_t line_count = CountLines(file, last_line);
+  rows.Resize(line_count, 2);
   file.OpenToRead();
-  ParseContourLines(file, contour.rows, contour.line_count);
+  ParseContourLines(file, rows, line_count);
   file.CloseText();
-  return contour;
+  return line_count;
 }
 
 PointDecimalMark::PointDecimalMark() : saved_(DecimalMark()) { SetDecimalMark('.'); }

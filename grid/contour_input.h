@@ -11,13 +11,9 @@
 
 namespace vodosbor {
 
-struct ContourRows {
-  PointTable rows;
-  int32_t line_count = 0;
-};
-
-// Reads the named file through `file`, which is closed afterwards.
-ContourRows ReadContourRows(SequentialTextFile& file, const std::string& name);
+// Reads the named file through `file`, which is closed afterwards, into
+// `rows`, one row per line; returns the number of lines.
+int32_t ReadContourRows(SequentialTextFile& file, const std::string& name, PointTable& rows);
 
 // Sets the decimal mark to "." and puts the earlier mark back when the scope
 // is left, also by a failure: these commands leave the mark as they found it.

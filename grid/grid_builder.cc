@@ -22,10 +22,11 @@ CommandOutcome RunGridBuilder(CommandWindow& window, SequentialTextFile& file) {
   PointDecimalMark mark;
   ReleaseOnExit release(file);
 
-  const ContourRows contour = ReadContourRows(file, contour_name);
-  const std::vector<Outline> outlines = SplitOutlines(contour.rows, contour.line_count, contour_name);
+  PointTable rows;
+  const int32_t line_count = ReadContourRows(file, contour_name, rows);
+  const std::vector<Outline> outlines = SplitOutlines(rows, line_count, contour_name);
   // The box and the geometry exactly as the script file states them.
-  const ContourBounds bounds = FindContourBounds(contour.rows, contour.line_count);
+  const ContourBounds bounds = FindContourBounds(rows, line_count);
   const GridGeometry geometry = ComputeGridGeometry(bounds);
 
   const GridLayout layout = LayGrid(bounds, geometry);

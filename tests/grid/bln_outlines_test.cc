@@ -15,20 +15,19 @@
 namespace vodosbor {
 namespace {
 
-PointTable Rows(const std::vector<std::pair<double, double>>& rows) {
-  PointTable table;
+void Fill(PointTable& table, const std::vector<std::pair<double, double>>& rows) {
   table.Resize(static_cast<int32_t>(rows.size()), 2);
   for (size_t r = 0; r < rows.size(); ++r) {
     table.Cell(static_cast<int32_t>(r), 0) = rows[r].first;
     table.Cell(static_cast<int32_t>(r), 1) = rows[r].second;
   }
-  return table;
 }
 
 std::string Cp1251(const char* utf8) { return Cp1251FromUtf8(utf8).value(); }
 
 TEST(SplitOutlinesTest, HeadersSeparateOutlinesAndCarryTheirFlags) {
-  const PointTable rows = Rows({{3, 0}, {0, 0}, {10, 0}, {0, 10}, {4, 1}, {2, 2}, {3, 2}, {3, 3}, {2, 2}, {1, 0}, {7, 7}});
+  PointTable rows;
+  Fill(rows, {{3, 0}, {0, 0}, {10, 0}, {0, 10}, {4, 1}, {2, 2}, {3, 2}, {3, 3}, {2, 2}, {1, 0}, {7, 7}});
   const std::vector<Outline> outlines = SplitOutlines(rows, rows.Rows(), "f.bln");
   ASSERT_EQ(outlines.size(), 3u);
   EXPECT_FALSE(outlines[0].blanks_inside);
@@ -71,7 +70,8 @@ TEST(SplitOutlinesTest, RefusesHeadersThatDoNotFitTheFile) {
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const PointTable rows = Rows(c.rows);
+    PointTable rows;
+    Fill(rows, c.rows);
     try {
       SplitOutlines(rows, rows.Rows(), "f.bln");
       ADD_FAILURE() << "not refused";
