@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""The report's picture in a real browser: headless Debian chromium renders
-the SVG of a crescent catchment, and the screenshot must show the outline,
-the kept nodes, the grid centre, the area centroid and the inside point in
-their colours. Skipped (exit 77) when chromium is not installed.
+"""The run and report commands of vodosbor-cli on a crescent catchment, and
+the report's picture in a real browser: headless Debian chromium renders the
+SVG, and the screenshot must show the outline, the kept nodes, the grid
+centre, the area centroid and the inside point in their colours. When
+chromium is not installed, the command line is still checked and the test
+then reports itself skipped (exit 77).
 
     svg_in_browser.py VODOSBOR_CLI OUTPUT_FOLDER
 The screenshot stays in OUTPUT_FOLDER/grid_report.png."""
@@ -86,20 +88,29 @@ def png_pixels(path):
 
 def main():
     cli, output = sys.argv[1], sys.argv[2]
-    browser = shutil.which("chromium") or shutil.which("chromium-browser")
-    if not browser:
-        print("SKIPPED: chromium is not installed (Debian package chromium); the picture was not opened in a browser")
-        return SKIP
     work = tempfile.mkdtemp(prefix="vodosbor-svg-")
     try:
         with open(os.path.join(work, "crescent.bln"), "w", newline="") as f:
             f.write(crescent_bln())
         folder = work + "/"
-        subprocess.run([cli, "run", folder, "crescent"], check=True, stdout=subprocess.DEVNULL)
+        # The command line: run makes the three files, report draws the picture.
+        run = subprocess.run([cli, "run", folder, "crescent"], check=True, capture_output=True,
+                             encoding="utf-8").stdout
+        expected = ("Файл %screscent.bas cоздан.\n"
+                    "Файл %screscent_p.dat создан: узлов 12300 (100 x 123), оставлено 3959, бланковано 8341.\n"
+                    "Файл %screscent_c.txt cоздан.\n") % (folder, folder, folder)
+        assert run == expected, run
         svg = os.path.join(work, "crescent.svg")
         report = subprocess.run([cli, "report", folder, "crescent", "--svg", svg], check=True,
-                                capture_output=True, text=True).stdout
-        assert "лежит вне контура" in report, report
+                                capture_output=True, encoding="utf-8").stdout
+        assert "Центр по узлам сетки лежит вне контура" in report, report
+        assert report.endswith("Рисунок: %s\n" % svg), report
+
+        browser = shutil.which("chromium") or shutil.which("chromium-browser")
+        if not browser:
+            print("SKIPPED: chromium is not installed (Debian package chromium); "
+                  "the command line was checked, the picture was not opened in a browser")
+            return SKIP
         screenshot = os.path.join(output, "grid_report.png")
         if os.path.exists(screenshot):
             os.remove(screenshot)
