@@ -11,10 +11,10 @@
 //   two separate squares, both flag 0: every node blanked (each blanks the
 //   other's inside), as the gridding program does.
 //
-// The edges are sorted by their lower y once; each row takes the edges that
-// span it from an active list, sorts their crossings and walks them against
-// the columns, so the cost is about (edges + rows x active edges) x log, not
-// nodes x edges.
+// Edges that meet no row are dropped at once; the others are sorted by their
+// lower y, and each row takes the edges that span it from an active list,
+// sorts their crossings and walks them against the columns. The cost is
+// about edges x log(rows) + rows x crossings x log, never nodes x edges.
 #ifndef VODOSBOR_GRID_BLANKING_H_
 #define VODOSBOR_GRID_BLANKING_H_
 

@@ -17,8 +17,6 @@
 namespace vodosbor {
 namespace {
 
-constexpr double kBlankThreshold = 1e14;
-
 // A short number for the reader: `digits` significant digits, "." as the mark.
 std::string ShortNumberText(long double value, int digits) {
   char text[64];
@@ -66,7 +64,7 @@ CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const 
   report.centre_inside = PointIsKept(outlines, c.x, c.y);
   long double nearest = INFINITY;
   for (int32_t r = 0; r < node_count; ++r) {
-    if (!(nodes.Cell(r, 2) < kBlankThreshold)) {
+    if (!NodeIsKept(nodes, r)) {
       ++report.blanked_nodes;
       continue;
     }
@@ -128,7 +126,7 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
   PointTable nodes;
   const int32_t node_count = ReadNodeTable(file, point_name, window, nodes);
   bool any_kept = false;
-  for (int32_t r = 0; r < node_count && !any_kept; ++r) any_kept = nodes.Cell(r, 2) < kBlankThreshold;
+  for (int32_t r = 0; r < node_count && !any_kept; ++r) any_kept = NodeIsKept(nodes, r);
   if (!any_kept) throw InputFormatError(std::string(texts::kFile).append(point_name).append(texts::kAllNodesBlanked));
 
   const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes, node_count);

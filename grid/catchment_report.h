@@ -20,6 +20,9 @@
 
 namespace vodosbor {
 
+// A node that the blanking left: z below 1e14, the centre calculator's test.
+inline bool NodeIsKept(const PointTable& nodes, int32_t row) { return nodes.Cell(row, 2) < 1e14; }
+
 struct CatchmentReport {
   ContourBounds box;
   Centre grid_centre;            // as the centre calculator computes it

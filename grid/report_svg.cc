@@ -12,7 +12,6 @@ namespace {
 constexpr double kField = 640;   // the drawing's largest side, in pixels
 constexpr double kMargin = 24;
 constexpr double kLegendWidth = 300;
-constexpr double kBlankThreshold = 1e14;
 
 std::string Number(double value) {
   char text[32];
@@ -115,7 +114,7 @@ std::string ReportSvg(const std::vector<Outline>& outlines, const PointTable& no
   }
   svg += "<g fill=\"" + std::string(kKeptNodeColour) + "\">\n";
   for (int32_t r = 0; r < node_count; ++r) {
-    if (!(nodes.Cell(r, 2) < kBlankThreshold)) continue;
+    if (!NodeIsKept(nodes, r)) continue;
     svg += "<circle cx=\"" + Number(s.X(nodes.Cell(r, 0))) + "\" cy=\"" + Number(s.Y(nodes.Cell(r, 1))) +
            "\" r=\"1.6\"/>\n";
   }
