@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "tests/grid/catchment_shapes.h"
@@ -95,6 +96,39 @@ TEST(BlankingTest, GridSweepAgreesWithWindingNumber) {
   }
   EXPECT_GT(kept_count, 100);
   EXPECT_LT(kept_count, 41 * 41);
+}
+
+// Random outlines, self-crossing ones included, with every vertex on a node
+// of an integer lattice: nodes on edges, vertices on rows and horizontal
+// edges everywhere, all decided exactly by both methods.
+TEST(BlankingTest, RandomLatticeOutlinesAgreeWithWindingNumber) {
+  std::mt19937 random(20261216);
+  std::uniform_int_distribution<int> coordinate(0, 20), vertices(1, 12), outlines_per_case(1, 3), flag(0, 1);
+  std::vector<double> lattice;
+  for (int k = -1; k <= 21; ++k) lattice.push_back(k);
+  for (int trial = 0; trial < 300; ++trial) {
+    std::vector<Outline> outlines;
+    testing::Shape shape{"random", {}};
+    for (int o = outlines_per_case(random); o > 0; --o) {
+      const int f = flag(random);
+      Outline outline{{}, f == 1, 1};
+      testing::ShapeOutline test_outline{{}, f};
+      for (int v = vertices(random); v > 0; --v) {
+        const double x = coordinate(random), y = coordinate(random);
+        outline.vertices.push_back({x, y});
+        test_outline.vertices.push_back({x, y});
+      }
+      outlines.push_back(outline);
+      shape.outlines.push_back(test_outline);
+    }
+    const std::vector<uint8_t> kept = KeptNodes(outlines, lattice, lattice);
+    for (size_t i = 0; i < lattice.size(); ++i) {
+      for (size_t j = 0; j < lattice.size(); ++j) {
+        ASSERT_EQ(kept[i * lattice.size() + j] != 0, testing::KeptByWinding(shape, {lattice[j], lattice[i]}))
+            << "trial " << trial << ", node " << lattice[j] << " " << lattice[i];
+      }
+    }
+  }
 }
 
 }  // namespace
