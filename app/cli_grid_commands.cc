@@ -52,7 +52,8 @@ int RunAndPrint(const std::string& folder, const std::string& name, Command comm
 }
 
 int RunGrid(const std::string& folder, const std::string& name) {
-  return RunAndPrint(folder, name, [](CommandWindow& window) { return RunGridBuilder(window, TheTextFile()); });
+  return RunAndPrint(folder, name,
+                     [](CommandWindow& window) { return RunGridBuilder(window, TheTextFile()); });
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class Catchment {
   Catchment() {
     EstablishFloatingPointEnvironment();
     SetDecimalMark('.');
-    std::string pattern = (std::filesystem::temp_directory_path() / "vodosbor-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "vodosbor-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     folder_ = pattern + "/";
     FILE* out = std::fopen((folder_ + "wiggly.bln").c_str(), "wb");

@@ -37,15 +37,18 @@ void AddTrapezoid(const EdgeInSlab& l, const EdgeInSlab& r, Real ya, Real yb, Mo
   const Real h = yb - ya;
   m.area += h * ((r.bottom - l.bottom) + (r.top - l.top)) / 2;
   m.x += h / 12 *
-         ((r.bottom * r.bottom - l.bottom * l.bottom) + 4 * (r.middle * r.middle - l.middle * l.middle) +
-          (r.top * r.top - l.top * l.top));
-  m.y += h / 6 * (ya * (r.bottom - l.bottom) + 4 * ym * (r.middle - l.middle) + yb * (r.top - l.top));
+         ((r.bottom * r.bottom - l.bottom * l.bottom) +
+          4 * (r.middle * r.middle - l.middle * l.middle) + (r.top * r.top - l.top * l.top));
+  m.y +=
+      h / 6 * (ya * (r.bottom - l.bottom) + 4 * ym * (r.middle - l.middle) + yb * (r.top - l.top));
 }
 
 class SlabSweep {
  public:
   SlabSweep(const std::vector<Outline>& outlines, const Edge& box_left, const Edge& box_right)
-      : outlines_(outlines), box_left_(box_left), box_right_(box_right),
+      : outlines_(outlines),
+        box_left_(box_left),
+        box_right_(box_right),
         inside_(outlines.size(), 0) {
     for (const Outline& outline : outlines) outside_blockers_ += outline.blanks_inside ? 0 : 1;
   }
@@ -74,7 +77,8 @@ class SlabSweep {
 
   bool Ordered() const {
     for (size_t i = 1; i < placed_.size(); ++i) {
-      if (placed_[i - 1].bottom > placed_[i].bottom || placed_[i - 1].top > placed_[i].top) return false;
+      if (placed_[i - 1].bottom > placed_[i].bottom || placed_[i - 1].top > placed_[i].top)
+        return false;
     }
     return true;
   }
@@ -154,7 +158,8 @@ AreaCentroid KeptAreaCentroid(const std::vector<Outline>& outlines, const Contou
   }
   std::sort(levels.begin(), levels.end());
   levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y_low < b.y_low; });
+  std::sort(edges.begin(), edges.end(),
+            [](const Edge& a, const Edge& b) { return a.y_low < b.y_low; });
 
   const Real bottom = box.yMin - y0, top = box.yMax - y0;
   const Edge box_left = MakeEdge(box.xMin - x0, bottom, box.xMin - x0, top, -1);

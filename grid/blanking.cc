@@ -11,9 +11,9 @@ struct SlopedEdge {
   int32_t outline;
 
   long double XAt(double y) const {
-    return static_cast<long double>(x_low) +
-           (static_cast<long double>(y) - y_low) * (static_cast<long double>(x_high) - x_low) /
-               (static_cast<long double>(y_high) - y_low);
+    return static_cast<long double>(x_low) + (static_cast<long double>(y) - y_low) *
+                                                 (static_cast<long double>(x_high) - x_low) /
+                                                 (static_cast<long double>(y_high) - y_low);
   }
 };
 
@@ -122,7 +122,8 @@ std::vector<uint8_t> KeptNodes(const std::vector<Outline>& outlines, std::span<c
     }
     for (size_t l = first_level; l < levels.size() && levels[l].y == y; ++l) {
       auto [from, to] = ColumnsBetween(xs, levels[l].x_left, levels[l].x_right);
-      for (size_t column = from; column < to; ++column) touches.push_back({column, levels[l].outline});
+      for (size_t column = from; column < to; ++column)
+        touches.push_back({column, levels[l].outline});
     }
     std::sort(crossings.begin(), crossings.end(),
               [](const Crossing& a, const Crossing& b) { return a.x < b.x; });

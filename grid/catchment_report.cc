@@ -70,7 +70,8 @@ CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const 
     }
     ++report.kept_nodes;
     const double x = nodes.Cell(r, 0), y = nodes.Cell(r, 1);
-    const long double d = std::hypot(static_cast<long double>(x) - c.x, static_cast<long double>(y) - c.y);
+    const long double d =
+        std::hypot(static_cast<long double>(x) - c.x, static_cast<long double>(y) - c.y);
     if (!report.centre_inside && d < nearest) {
       nearest = d;
       report.inside_point = Vertex{x, y};
@@ -127,7 +128,9 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
   const int32_t node_count = ReadNodeTable(file, point_name, window, nodes);
   bool any_kept = false;
   for (int32_t r = 0; r < node_count && !any_kept; ++r) any_kept = NodeIsKept(nodes, r);
-  if (!any_kept) throw InputFormatError(std::string(texts::kFile).append(point_name).append(texts::kAllNodesBlanked));
+  if (!any_kept)
+    throw InputFormatError(
+        std::string(texts::kFile).append(point_name).append(texts::kAllNodesBlanked));
 
   const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes, node_count);
   std::string text = CatchmentReportText(report);

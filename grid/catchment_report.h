@@ -25,12 +25,12 @@ inline bool NodeIsKept(const PointTable& nodes, int32_t row) { return nodes.Cell
 
 struct CatchmentReport {
   ContourBounds box;
-  Centre grid_centre;            // as the centre calculator computes it
-  AreaCentroid area_centroid;    // area 0 when the outlines keep nothing
-  long double distance;          // grid centre to area centroid
-  long double diagonal;          // of the box
+  Centre grid_centre;          // as the centre calculator computes it
+  AreaCentroid area_centroid;  // area 0 when the outlines keep nothing
+  long double distance;        // grid centre to area centroid
+  long double diagonal;        // of the box
   int64_t kept_nodes, blanked_nodes;
-  bool centre_inside;            // by the blanking rule of the outlines
+  bool centre_inside;                  // by the blanking rule of the outlines
   std::optional<Vertex> inside_point;  // when outside: the kept node nearest the centre
 };
 

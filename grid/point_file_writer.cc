@@ -7,8 +7,10 @@
 namespace vodosbor {
 
 long double CornerNumberZ(const ContourBounds& b, double x, double y) {
-  const long double u = (static_cast<long double>(x) - b.xMin) / (static_cast<long double>(b.xMax) - b.xMin);
-  const long double v = (static_cast<long double>(y) - b.yMin) / (static_cast<long double>(b.yMax) - b.yMin);
+  const long double u =
+      (static_cast<long double>(x) - b.xMin) / (static_cast<long double>(b.xMax) - b.xMin);
+  const long double v =
+      (static_cast<long double>(y) - b.yMin) / (static_cast<long double>(b.yMax) - b.yMin);
   return 1.0L + 3.0L * u + v - 2.0L * u * v;
 }
 

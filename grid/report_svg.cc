@@ -9,7 +9,7 @@
 namespace vodosbor {
 namespace {
 
-constexpr double kField = 640;   // the drawing's largest side, in pixels
+constexpr double kField = 640;  // the drawing's largest side, in pixels
 constexpr double kMargin = 24;
 constexpr double kLegendWidth = 300;
 
@@ -25,11 +25,20 @@ std::string XmlText(std::string_view program_text) {
   std::string escaped;
   for (char c : utf8) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;
@@ -57,15 +66,16 @@ class Scale {
 std::string Cross(double cx, double cy, double half, std::string_view colour) {
   const std::string l = Number(cx - half), r = Number(cx + half);
   const std::string t = Number(cy - half), b = Number(cy + half);
-  return "<g stroke=\"" + std::string(colour) + "\" stroke-width=\"3\"><line x1=\"" + l + "\" y1=\"" + t +
-         "\" x2=\"" + r + "\" y2=\"" + b + "\"/><line x1=\"" + l + "\" y1=\"" + b + "\" x2=\"" + r +
-         "\" y2=\"" + t + "\"/></g>";
+  return "<g stroke=\"" + std::string(colour) + "\" stroke-width=\"3\"><line x1=\"" + l +
+         "\" y1=\"" + t + "\" x2=\"" + r + "\" y2=\"" + b + "\"/><line x1=\"" + l + "\" y1=\"" + b +
+         "\" x2=\"" + r + "\" y2=\"" + t + "\"/></g>";
 }
 
 std::string Diamond(double cx, double cy, std::string_view colour) {
-  return "<polygon fill=\"" + std::string(colour) + "\" stroke=\"#000000\" stroke-width=\"1\" points=\"" +
-         Number(cx) + "," + Number(cy - 8) + " " + Number(cx + 8) + "," + Number(cy) + " " +
-         Number(cx) + "," + Number(cy + 8) + " " + Number(cx - 8) + "," + Number(cy) + "\"/>\n";
+  return "<polygon fill=\"" + std::string(colour) +
+         "\" stroke=\"#000000\" stroke-width=\"1\" points=\"" + Number(cx) + "," + Number(cy - 8) +
+         " " + Number(cx + 8) + "," + Number(cy) + " " + Number(cx) + "," + Number(cy + 8) + " " +
+         Number(cx - 8) + "," + Number(cy) + "\"/>\n";
 }
 
 std::string Square(double cx, double cy, std::string_view colour) {
@@ -82,13 +92,14 @@ std::string OutlinePath(const Outline& outline, const Scale& s) {
   d += " Z";
   // An outline that blanks inside is a lake: drawn white over the catchment.
   const std::string fill = outline.blanks_inside ? "#ffffff" : std::string(kOutlineFill);
-  return "<path fill=\"" + fill + "\" fill-rule=\"evenodd\" stroke=\"" + std::string(kOutlineStroke) +
-         "\" stroke-width=\"2\" stroke-linejoin=\"round\" d=\"" + d + "\"/>\n";
+  return "<path fill=\"" + fill + "\" fill-rule=\"evenodd\" stroke=\"" +
+         std::string(kOutlineStroke) + "\" stroke-width=\"2\" stroke-linejoin=\"round\" d=\"" + d +
+         "\"/>\n";
 }
 
 std::string LegendLine(double x, double y, const std::string& mark, std::string_view label) {
-  return mark + "<text x=\"" + Number(x + 20) + "\" y=\"" + Number(y + 5) + "\">" +
-         XmlText(label) + "</text>\n";
+  return mark + "<text x=\"" + Number(x + 20) + "\" y=\"" + Number(y + 5) + "\">" + XmlText(label) +
+         "</text>\n";
 }
 
 }  // namespace
@@ -104,8 +115,9 @@ std::string ReportSvg(const std::vector<Outline>& outlines, const PointTable& no
          "\" font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"15\">\n";
   svg += "<title>" + XmlText(std::string(texts::kTitleCatchment).append(name)) + "</title>\n";
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-  svg += "<rect x=\"" + Number(kMargin) + "\" y=\"" + Number(kMargin) + "\" width=\"" + Number(s.Width()) +
-         "\" height=\"" + Number(s.Height()) + "\" fill=\"none\" stroke=\"#a0a0a0\" stroke-dasharray=\"4 3\"/>\n";
+  svg += "<rect x=\"" + Number(kMargin) + "\" y=\"" + Number(kMargin) + "\" width=\"" +
+         Number(s.Width()) + "\" height=\"" + Number(s.Height()) +
+         "\" fill=\"none\" stroke=\"#a0a0a0\" stroke-dasharray=\"4 3\"/>\n";
   for (const Outline& outline : outlines) {
     if (!outline.blanks_inside) svg += OutlinePath(outline, s);
   }
@@ -115,8 +127,8 @@ std::string ReportSvg(const std::vector<Outline>& outlines, const PointTable& no
   svg += "<g fill=\"" + std::string(kKeptNodeColour) + "\">\n";
   for (int32_t r = 0; r < node_count; ++r) {
     if (!NodeIsKept(nodes, r)) continue;
-    svg += "<circle cx=\"" + Number(s.X(nodes.Cell(r, 0))) + "\" cy=\"" + Number(s.Y(nodes.Cell(r, 1))) +
-           "\" r=\"1.6\"/>\n";
+    svg += "<circle cx=\"" + Number(s.X(nodes.Cell(r, 0))) + "\" cy=\"" +
+           Number(s.Y(nodes.Cell(r, 1))) + "\" r=\"1.6\"/>\n";
   }
   svg += "</g>\n";
   if (report.area_centroid.area > 0) {
@@ -130,20 +142,22 @@ std::string ReportSvg(const std::vector<Outline>& outlines, const PointTable& no
   // Legend.
   const double lx = 2 * kMargin + s.Width() + 20;
   double ly = kMargin + 20;
-  svg += "<text x=\"" + Number(lx - 10) + "\" y=\"" + Number(ly) + "\" font-size=\"18\" font-weight=\"bold\">" +
+  svg += "<text x=\"" + Number(lx - 10) + "\" y=\"" + Number(ly) +
+         "\" font-size=\"18\" font-weight=\"bold\">" +
          XmlText(std::string(texts::kTitleCatchment).append(name)) + "</text>\n";
   ly += 36;
   svg += LegendLine(lx, ly,
-                    "<rect x=\"" + Number(lx - 10) + "\" y=\"" + Number(ly - 8) + "\" width=\"20\" height=\"16\" fill=\"" +
-                        std::string(kOutlineFill) + "\" stroke=\"" + std::string(kOutlineStroke) + "\" stroke-width=\"2\"/>",
+                    "<rect x=\"" + Number(lx - 10) + "\" y=\"" + Number(ly - 8) +
+                        "\" width=\"20\" height=\"16\" fill=\"" + std::string(kOutlineFill) +
+                        "\" stroke=\"" + std::string(kOutlineStroke) + "\" stroke-width=\"2\"/>",
                     texts::kLegendOutline);
   ly += 30;
-  svg += LegendLine(lx, ly, "<circle cx=\"" + Number(lx) + "\" cy=\"" + Number(ly) + "\" r=\"3\" fill=\"" +
-                            std::string(kKeptNodeColour) + "\"/>",
+  svg += LegendLine(lx, ly,
+                    "<circle cx=\"" + Number(lx) + "\" cy=\"" + Number(ly) + "\" r=\"3\" fill=\"" +
+                        std::string(kKeptNodeColour) + "\"/>",
                     texts::kLegendKeptNodes);
   ly += 30;
-  svg += LegendLine(lx, ly, Cross(lx, ly, 7, kGridCentreColour),
-                    texts::kLegendGridCentre);
+  svg += LegendLine(lx, ly, Cross(lx, ly, 7, kGridCentreColour), texts::kLegendGridCentre);
   ly += 30;
   svg += LegendLine(lx, ly, Diamond(lx, ly, kAreaCentroidColour), texts::kLegendAreaCentroid);
   if (report.inside_point) {

@@ -29,7 +29,8 @@ inline constexpr std::string_view kPercentOfDiagonal =
     " % \xE4\xE8\xE0\xE3\xEE\xED\xE0\xEB\xE8 "
     "\xEF\xF0\xFF\xEC\xEE\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA\xE0 \xF1\xE5\xF2\xEA\xE8)";
 // "Узлов: оставлено "
-inline constexpr std::string_view kNodesKept = "\xD3\xE7\xEB\xEE\xE2: \xEE\xF1\xF2\xE0\xE2\xEB\xE5\xED\xEE ";
+inline constexpr std::string_view kNodesKept =
+    "\xD3\xE7\xEB\xEE\xE2: \xEE\xF1\xF2\xE0\xE2\xEB\xE5\xED\xEE ";
 // ", бланковано "
 inline constexpr std::string_view kNodesBlanked = ", \xE1\xEB\xE0\xED\xEA\xEE\xE2\xE0\xED\xEE ";
 // "Центр по узлам сетки лежит внутри контура."
@@ -54,14 +55,21 @@ inline constexpr std::string_view kPictureIs = "\xD0\xE8\xF1\xF3\xED\xEE\xEA: ";
 inline constexpr std::string_view kLegendOutline =
     "\xCA\xEE\xED\xF2\xF3\xF0 \xE2\xEE\xE4\xEE\xF1\xE1\xEE\xF0\xE0";  // Контур водосбора
 inline constexpr std::string_view kLegendKeptNodes =
-    "\xCE\xF1\xF2\xE0\xE2\xEB\xE5\xED\xED\xFB\xE5 \xF3\xE7\xEB\xFB \xF1\xE5\xF2\xEA\xE8";  // Оставленные узлы сетки
+    "\xCE\xF1\xF2\xE0\xE2\xEB\xE5\xED\xED\xFB\xE5 \xF3\xE7\xEB\xFB \xF1\xE5\xF2\xEA\xE8";  // Оставленные
+                                                                                           // узлы
+                                                                                           // сетки
 inline constexpr std::string_view kLegendGridCentre =
-    "\xD6\xE5\xED\xF2\xF0 \xEF\xEE \xF3\xE7\xEB\xE0\xEC \xF1\xE5\xF2\xEA\xE8";  // Центр по узлам сетки
+    "\xD6\xE5\xED\xF2\xF0 \xEF\xEE \xF3\xE7\xEB\xE0\xEC \xF1\xE5\xF2\xEA\xE8";  // Центр по узлам
+                                                                                // сетки
 inline constexpr std::string_view kLegendAreaCentroid =
-    "\xD6\xE5\xED\xF2\xF0 \xF2\xFF\xE6\xE5\xF1\xF2\xE8 \xEF\xEB\xEE\xF9\xE0\xE4\xE8";  // Центр тяжести площади
+    "\xD6\xE5\xED\xF2\xF0 \xF2\xFF\xE6\xE5\xF1\xF2\xE8 \xEF\xEB\xEE\xF9\xE0\xE4\xE8";  // Центр
+                                                                                       // тяжести
+                                                                                       // площади
 inline constexpr std::string_view kLegendInsidePoint =
-    "\xD2\xEE\xF7\xEA\xE0 \xE2\xED\xF3\xF2\xF0\xE8 \xEA\xEE\xED\xF2\xF3\xF0\xE0";  // Точка внутри контура
-inline constexpr std::string_view kTitleCatchment = "\xC2\xEE\xE4\xEE\xF1\xE1\xEE\xF0 ";  // "Водосбор "
+    "\xD2\xEE\xF7\xEA\xE0 \xE2\xED\xF3\xF2\xF0\xE8 \xEA\xEE\xED\xF2\xF3\xF0\xE0";  // Точка внутри
+                                                                                   // контура
+inline constexpr std::string_view kTitleCatchment =
+    "\xC2\xEE\xE4\xEE\xF1\xE1\xEE\xF0 ";  // "Водосбор "
 
 }  // namespace vodosbor::texts
 

@@ -13,13 +13,15 @@
 namespace vodosbor {
 namespace {
 
-Outline Polygon(std::vector<Vertex> vertices, bool blanks_inside) { return {std::move(vertices), blanks_inside, 1}; }
+Outline Polygon(std::vector<Vertex> vertices, bool blanks_inside) {
+  return {std::move(vertices), blanks_inside, 1};
+}
 
 const std::vector<Vertex> kSquare = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 const std::vector<Vertex> kDiamond = {{5, 0}, {10, 5}, {5, 10}, {0, 5}};
 // A square ring: round the outside, back to the start, round the island, back.
-const std::vector<Vertex> kRing = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0},
-                                   {3, 4}, {3, 7}, {7, 7}, {7, 4}, {3, 4}, {0, 0}};
+const std::vector<Vertex> kRing = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {3, 4},
+                                   {3, 7}, {7, 7},  {7, 4},   {3, 4},  {0, 0}};
 
 struct PointCase {
   const char* what;
@@ -55,12 +57,31 @@ TEST(BlankingTest, PointsAgainstOutlines) {
       {"on the island", {Polygon(kRing, false)}, 5, 5, false},
       {"on the island's edge", {Polygon(kRing, false)}, 3, 5, true},
       {"right of the island", {Polygon(kRing, false)}, 8, 5, true},
-      {"square and lake: in the lake", {Polygon(kSquare, false), Polygon({{3, 3}, {6, 3}, {6, 6}}, true)}, 5, 4, false},
-      {"square and lake: beside it", {Polygon(kSquare, false), Polygon({{3, 3}, {6, 3}, {6, 6}}, true)}, 2, 4, true},
+      {"square and lake: in the lake",
+       {Polygon(kSquare, false), Polygon({{3, 3}, {6, 3}, {6, 6}}, true)},
+       5,
+       4,
+       false},
+      {"square and lake: beside it",
+       {Polygon(kSquare, false), Polygon({{3, 3}, {6, 3}, {6, 6}}, true)},
+       2,
+       4,
+       true},
       {"two separate squares, each blanks the other",
-       {Polygon(kSquare, false), Polygon({{20, 0}, {30, 0}, {30, 10}, {20, 10}}, false)}, 5, 5, false},
-      {"overlapping squares: in both", {Polygon(kSquare, false), Polygon({{5, 5}, {15, 5}, {15, 15}, {5, 15}}, false)}, 7, 7, true},
-      {"overlapping squares: in one", {Polygon(kSquare, false), Polygon({{5, 5}, {15, 5}, {15, 15}, {5, 15}}, false)}, 2, 2, false},
+       {Polygon(kSquare, false), Polygon({{20, 0}, {30, 0}, {30, 10}, {20, 10}}, false)},
+       5,
+       5,
+       false},
+      {"overlapping squares: in both",
+       {Polygon(kSquare, false), Polygon({{5, 5}, {15, 5}, {15, 15}, {5, 15}}, false)},
+       7,
+       7,
+       true},
+      {"overlapping squares: in one",
+       {Polygon(kSquare, false), Polygon({{5, 5}, {15, 5}, {15, 15}, {5, 15}}, false)},
+       2,
+       2,
+       false},
       {"a single vertex keeps only itself", {Polygon({{4, 4}}, false)}, 4, 4, true},
       {"a single vertex, beside it", {Polygon({{4, 4}}, false)}, 4.5, 4, false},
   };
@@ -103,7 +124,8 @@ TEST(BlankingTest, GridSweepAgreesWithWindingNumber) {
 // edges everywhere, all decided exactly by both methods.
 TEST(BlankingTest, RandomLatticeOutlinesAgreeWithWindingNumber) {
   std::mt19937 random(20261216);
-  std::uniform_int_distribution<int> coordinate(0, 20), vertices(1, 12), outlines_per_case(1, 3), flag(0, 1);
+  std::uniform_int_distribution<int> coordinate(0, 20), vertices(1, 12), outlines_per_case(1, 3),
+      flag(0, 1);
   std::vector<double> lattice;
   for (int k = -1; k <= 21; ++k) lattice.push_back(k);
   for (int trial = 0; trial < 300; ++trial) {
@@ -124,7 +146,8 @@ TEST(BlankingTest, RandomLatticeOutlinesAgreeWithWindingNumber) {
     const std::vector<uint8_t> kept = KeptNodes(outlines, lattice, lattice);
     for (size_t i = 0; i < lattice.size(); ++i) {
       for (size_t j = 0; j < lattice.size(); ++j) {
-        ASSERT_EQ(kept[i * lattice.size() + j] != 0, testing::KeptByWinding(shape, {lattice[j], lattice[i]}))
+        ASSERT_EQ(kept[i * lattice.size() + j] != 0,
+                  testing::KeptByWinding(shape, {lattice[j], lattice[i]}))
             << "trial " << trial << ", node " << lattice[j] << " " << lattice[i];
       }
     }

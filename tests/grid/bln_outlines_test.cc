@@ -27,7 +27,8 @@ std::string Cp1251(const char* utf8) { return Cp1251FromUtf8(utf8).value(); }
 
 TEST(SplitOutlinesTest, HeadersSeparateOutlinesAndCarryTheirFlags) {
   PointTable rows;
-  Fill(rows, {{3, 0}, {0, 0}, {10, 0}, {0, 10}, {4, 1}, {2, 2}, {3, 2}, {3, 3}, {2, 2}, {1, 0}, {7, 7}});
+  Fill(rows,
+       {{3, 0}, {0, 0}, {10, 0}, {0, 10}, {4, 1}, {2, 2}, {3, 2}, {3, 3}, {2, 2}, {1, 0}, {7, 7}});
   const std::vector<Outline> outlines = SplitOutlines(rows, rows.Rows(), "f.bln");
   ASSERT_EQ(outlines.size(), 3u);
   EXPECT_FALSE(outlines[0].blanks_inside);
@@ -52,20 +53,30 @@ struct RefusalCase {
 TEST(SplitOutlinesTest, RefusesHeadersThatDoNotFitTheFile) {
   SetDecimalMark('.');
   const RefusalCase cases[] = {
-      {"count beyond the file", {{5, 0}, {0, 0}, {1, 0}, {1, 1}},
+      {"count beyond the file",
+       {{5, 0}, {0, 0}, {1, 0}, {1, 1}},
        "Файл f.bln, строка 1: заголовок контура обещает 5 вершин, а до конца файла строк 3"},
-      {"count short of the file: the next vertex is read as a header", {{2, 0}, {0, 0}, {1, 0}, {1, 1}},
+      {"count short of the file: the next vertex is read as a header",
+       {{2, 0}, {0, 0}, {1, 0}, {1, 1}},
        "Файл f.bln, строка 4: заголовок контура обещает 1 вершин, а до конца файла строк 0"},
-      {"fractional count", {{2.5, 0}, {0, 0}, {1, 0}},
-       "Файл f.bln, строка 1: в заголовке контура число вершин 2.5 — нужно целое число не меньше 1"},
-      {"zero count", {{0, 0}, {0, 0}},
+      {"fractional count",
+       {{2.5, 0}, {0, 0}, {1, 0}},
+       "Файл f.bln, строка 1: в заголовке контура число вершин 2.5 — нужно целое число не меньше "
+       "1"},
+      {"zero count",
+       {{0, 0}, {0, 0}},
        "Файл f.bln, строка 1: в заголовке контура число вершин 0 — нужно целое число не меньше 1"},
-      {"negative count", {{-2, 0}, {0, 0}, {1, 0}},
+      {"negative count",
+       {{-2, 0}, {0, 0}, {1, 0}},
        "Файл f.bln, строка 1: в заголовке контура число вершин -2 — нужно целое число не меньше 1"},
-      {"second outline's header", {{1, 0}, {0, 0}, {612345.5, 6123456.5}, {1, 1}},
-       "Файл f.bln, строка 3: в заголовке контура число вершин 612345.5 — нужно целое число не меньше 1"},
-      {"flag other than 0 or 1", {{2, 2}, {0, 0}, {1, 0}},
-       "Файл f.bln, строка 1: признак бланкования 2 — нужно 0 (бланковать вне контура) или 1 (внутри)"},
+      {"second outline's header",
+       {{1, 0}, {0, 0}, {612345.5, 6123456.5}, {1, 1}},
+       "Файл f.bln, строка 3: в заголовке контура число вершин 612345.5 — нужно целое число не "
+       "меньше 1"},
+      {"flag other than 0 or 1",
+       {{2, 2}, {0, 0}, {1, 0}},
+       "Файл f.bln, строка 1: признак бланкования 2 — нужно 0 (бланковать вне контура) или 1 "
+       "(внутри)"},
       {"header only", {{5, 0}}, "Файл f.bln не содержит вершин контура"},
   };
   for (const RefusalCase& c : cases) {

@@ -47,7 +47,8 @@ class CatchmentReportTest : public ::testing::Test {
     SetDecimalMark('.');
   }
 
-  CommandOutcome GridAndReport(const Shape& shape, const std::optional<std::string>& svg = std::nullopt) {
+  CommandOutcome GridAndReport(const Shape& shape,
+                               const std::optional<std::string>& svg = std::nullopt) {
     WriteBytes(folder_ / (shape.name + ".bln"), testing::ContourFileText(shape));
     TestWindow window(folder_.Path(), shape.name);
     RunGridBuilder(window, file_);
@@ -77,9 +78,11 @@ TEST_F(CatchmentReportTest, ReportedCentreIsTheCentreCalculatorsOwn) {
   RunCentreCalculator(window, state);
   const std::string centre_line = ReadBytes(folder_ / "l_shape_c.txt");
   const std::string x = centre_line.substr(0, centre_line.find(' '));
-  const std::string y = centre_line.substr(centre_line.find("  ") + 2, centre_line.size() - centre_line.find("  ") - 4);
+  const std::string y = centre_line.substr(centre_line.find("  ") + 2,
+                                           centre_line.size() - centre_line.find("  ") - 4);
   const std::string text = Utf8(RunCatchmentReport(window, file_, std::nullopt).text);
-  EXPECT_TRUE(text.starts_with("Центр по узлам сетки: x = " + x + ", y = " + y + "\n")) << text << centre_line;
+  EXPECT_TRUE(text.starts_with("Центр по узлам сетки: x = " + x + ", y = " + y + "\n"))
+      << text << centre_line;
 }
 
 TEST_F(CatchmentReportTest, CrescentCentreLiesOutsideWithAnInsidePointThatIsInside) {
@@ -97,18 +100,21 @@ TEST_F(CatchmentReportTest, CrescentCentreLiesOutsideWithAnInsidePointThatIsInsi
   PointTable nodes;
   const std::string file = ReadBytes(folder_ / "crescent_p.dat");
   std::vector<std::array<double, 3>> rows;
-  for (size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2) {
+  for (size_t start = 0, end; (end = file.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
     std::array<double, 3> row{};
     std::sscanf(file.substr(start, end - start).c_str(), "%lf %lf %lf", &row[0], &row[1], &row[2]);
     rows.push_back(row);
   }
   nodes.Resize(static_cast<int32_t>(rows.size()), 3);
   for (size_t r = 0; r < rows.size(); ++r) {
-    for (int c = 0; c < 3; ++c) nodes.Cell(static_cast<int32_t>(r), c) = rows[r][static_cast<size_t>(c)];
+    for (int c = 0; c < 3; ++c)
+      nodes.Cell(static_cast<int32_t>(r), c) = rows[r][static_cast<size_t>(c)];
   }
   ContourBounds box{1e300, -1e300, 1e300, -1e300};
   for (const Vertex& v : outlines[0].vertices) {
-    box = {std::min(box.xMin, v.x), std::max(box.xMax, v.x), std::min(box.yMin, v.y), std::max(box.yMax, v.y)};
+    box = {std::min(box.xMin, v.x), std::max(box.xMax, v.x), std::min(box.yMin, v.y),
+           std::max(box.yMax, v.y)};
   }
   const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes, nodes.Rows());
   EXPECT_FALSE(report.centre_inside);
@@ -116,7 +122,8 @@ TEST_F(CatchmentReportTest, CrescentCentreLiesOutsideWithAnInsidePointThatIsInsi
   ASSERT_TRUE(report.inside_point.has_value());
   const testing::Point inside{report.inside_point->x, report.inside_point->y};
   EXPECT_TRUE(testing::KeptByWinding(shape, inside));
-  const double nearest = std::hypot(inside.x - report.grid_centre.x, inside.y - report.grid_centre.y);
+  const double nearest =
+      std::hypot(inside.x - report.grid_centre.x, inside.y - report.grid_centre.y);
   for (const auto& row : rows) {
     if (row[2] < 1e14) {
       EXPECT_GE(std::hypot(row[0] - report.grid_centre.x, row[1] - report.grid_centre.y), nearest);
@@ -132,7 +139,8 @@ TEST_F(CatchmentReportTest, PictureHoldsOutlineNodesCentreCentroidAndLegend) {
   const std::string text = Utf8(GridAndReport(shape, svg_name).text);
   EXPECT_TRUE(text.ends_with("Рисунок: " + svg_name + "\n")) << text;
   const std::string svg = ReadBytes(svg_name);
-  EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\""));
+  EXPECT_TRUE(svg.starts_with(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\""));
   EXPECT_TRUE(svg.ends_with("</svg>\n"));
   for (const char* label : {"Контур водосбора", "Оставленные узлы сетки", "Центр по узлам сетки",
                             "Центр тяжести площади", "Точка внутри контура", "Водосбор crescent"}) {
@@ -158,7 +166,8 @@ TEST_F(CatchmentReportTest, MissingFilesAndAFullyBlankedGrid) {
     RunCatchmentReport(window, file_, std::nullopt);
     ADD_FAILURE() << "not refused";
   } catch (const InputFormatError& e) {
-    EXPECT_EQ(Utf8(e.Message()), "Файл " + folder_.Path() + "c_p.dat: все узлы бланкованы, центр не определён");
+    EXPECT_EQ(Utf8(e.Message()),
+              "Файл " + folder_.Path() + "c_p.dat: все узлы бланкованы, центр не определён");
   }
 }
 

@@ -13,7 +13,8 @@ ShapeOutline Closed(std::vector<Point> vertices, int flag) {
 }
 
 // Points on a circle from angle `from` to `to` (radians), both included.
-void Arc(std::vector<Point>& out, double cx, double cy, double r, double from, double to, int steps) {
+void Arc(std::vector<Point>& out, double cx, double cy, double r, double from, double to,
+         int steps) {
   for (int i = 0; i <= steps; ++i) {
     const double a = from + (to - from) * i / steps;
     out.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
@@ -55,8 +56,8 @@ Shape LShape() {
 
 Shape RingWithIsland() {
   // Outer square, back to its start, round the island and back to the start.
-  std::vector<Point> v = {{0, 0},     {1000, 0},  {1000, 1000}, {0, 1000}, {0, 0},
-                          {300, 350}, {300, 650}, {620, 650},   {620, 350}, {300, 350}, {0, 0}};
+  std::vector<Point> v = {{0, 0},     {1000, 0},  {1000, 1000}, {0, 1000},  {0, 0}, {300, 350},
+                          {300, 650}, {620, 650}, {620, 350},   {300, 350}, {0, 0}};
   return {"ring_island", {{v, 0}}};
 }
 

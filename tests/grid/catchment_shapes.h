@@ -29,12 +29,12 @@ std::string ContourFileText(const Shape& shape);
 // The same shape moved by (dx, dy).
 Shape Shifted(const Shape& shape, double dx, double dy);
 
-Shape Rectangle();         // 990 x 500
+Shape Rectangle();  // 990 x 500
 Shape Triangle();
 Shape LShape();
-Shape RingWithIsland();    // one outline that returns to its start round a square island
-Shape RingWithLake();      // the same as an outer outline (flag 0) and a lake (flag 1)
-Shape Crescent();          // a disc less an offset disc; its centroid lies in the hollow
+Shape RingWithIsland();          // one outline that returns to its start round a square island
+Shape RingWithLake();            // the same as an outer outline (flag 0) and a lake (flag 1)
+Shape Crescent();                // a disc less an offset disc; its centroid lies in the hollow
 Shape WigglyDisc(int vertices);  // a disc with a wavy edge, for large outlines
 
 }  // namespace vodosbor::testing

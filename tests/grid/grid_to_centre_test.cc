@@ -24,8 +24,8 @@
 #include "text/code_page.h"
 #include "text/decimal_mark.h"
 #include "text/float_env.h"
-#include "text/sequential_text_file.h"
 #include "text/number_text.h"
+#include "text/sequential_text_file.h"
 
 namespace vodosbor {
 namespace {
@@ -57,7 +57,8 @@ std::vector<Node> ReadNodes(const std::string& path) {
   std::vector<Node> nodes;
   for (const std::string& line : SplitLines(ReadBytes(path))) {
     const size_t a = line.find(' '), b = line.find(' ', a + 1);
-    EXPECT_TRUE(a != std::string::npos && b != std::string::npos && line.find(' ', b + 1) == std::string::npos)
+    EXPECT_TRUE(a != std::string::npos && b != std::string::npos &&
+                line.find(' ', b + 1) == std::string::npos)
         << line;
     const std::string z = line.substr(b + 1);
     const double x = StoreDouble(ParseNumber(line.substr(0, a)));
@@ -80,7 +81,8 @@ Point ShoelaceCentroid(const Shape& shape) {
     outer.push_back({v.begin(), v.begin() + 4});
     holes.push_back({v.begin() + 5, v.begin() + 9});
   } else {
-    for (const auto& outline : shape.outlines) (outline.flag == 0 ? outer : holes).push_back(outline.vertices);
+    for (const auto& outline : shape.outlines)
+      (outline.flag == 0 ? outer : holes).push_back(outline.vertices);
   }
   long double area = 0, mx = 0, my = 0;
   for (int sign : {1, -1}) {
@@ -108,7 +110,9 @@ class GridToCentreTest : public ::testing::Test {
     SetDecimalMark('.');
   }
 
-  RunResult GridAndCentre(const Shape& shape) { return GridAndCentre(shape, testing::ContourFileText(shape)); }
+  RunResult GridAndCentre(const Shape& shape) {
+    return GridAndCentre(shape, testing::ContourFileText(shape));
+  }
 
   // Runs grid and centre on the contour file `text`, which holds `shape`.
   RunResult GridAndCentre(const Shape& shape, const std::string& text) {
@@ -125,7 +129,8 @@ class GridToCentreTest : public ::testing::Test {
     PointTable rows;
     std::vector<Point> all;
     for (const auto& outline : shape.outlines) {
-      all.push_back({static_cast<double>(outline.vertices.size()), static_cast<double>(outline.flag)});
+      all.push_back(
+          {static_cast<double>(outline.vertices.size()), static_cast<double>(outline.flag)});
       all.insert(all.end(), outline.vertices.begin(), outline.vertices.end());
     }
     const auto count = static_cast<int32_t>(all.size());
@@ -157,8 +162,10 @@ void CheckAgainstIndependentComputation(const Shape& shape, const RunResult& run
   for (size_t i = 0; i < run.nodes.size(); ++i) {
     const Node& node = run.nodes[i];
     const size_t row = i / 100, column = i % 100;
-    ASSERT_NEAR(node.x, b.xMin + static_cast<double>(column) * g.xSize, 1e-9 * (1 + std::fabs(node.x)));
-    ASSERT_NEAR(node.y, b.yMin + static_cast<double>(row) * g.ySize, 1e-9 * (1 + std::fabs(node.y)));
+    ASSERT_NEAR(node.x, b.xMin + static_cast<double>(column) * g.xSize,
+                1e-9 * (1 + std::fabs(node.x)));
+    ASSERT_NEAR(node.y, b.yMin + static_cast<double>(row) * g.ySize,
+                1e-9 * (1 + std::fabs(node.y)));
     const bool expected = testing::KeptByWinding(shape, {node.x, node.y});
     if (expected != node.kept && ++mismatches <= 5) {
       ADD_FAILURE() << shape.name << ": node " << node.x << " " << node.y << " kept " << node.kept
@@ -173,7 +180,8 @@ void CheckAgainstIndependentComputation(const Shape& shape, const RunResult& run
   ASSERT_EQ(mismatches, 0);
   ASSERT_GT(kept, 0);
   const Centre centre = ComputeCentre(kept_nodes, kept);
-  EXPECT_EQ(run.centre_line, GeneralNumberText(centre.x) + "  " + GeneralNumberText(centre.y) + "\r\n");
+  EXPECT_EQ(run.centre_line,
+            GeneralNumberText(centre.x) + "  " + GeneralNumberText(centre.y) + "\r\n");
 
   const Point exact = ShoelaceCentroid(shape);
   EXPECT_LE(std::fabs(centre.x - exact.x), g.xSize) << shape.name;
@@ -181,10 +189,11 @@ void CheckAgainstIndependentComputation(const Shape& shape, const RunResult& run
 }
 
 TEST_F(GridToCentreTest, GeneratedShapesAgreeWithWindingNumberAndLieNearTheAreaCentroid) {
-  for (const Shape& shape : {testing::Rectangle(), testing::Triangle(), testing::LShape(),
-                             testing::RingWithIsland(), testing::RingWithLake(), testing::Crescent(),
-                             testing::Shifted(testing::LShape(), 612345.25, 6123456.75),
-                             testing::Shifted(testing::Crescent(), 612345.25, 6123456.75)}) {
+  for (const Shape& shape :
+       {testing::Rectangle(), testing::Triangle(), testing::LShape(), testing::RingWithIsland(),
+        testing::RingWithLake(), testing::Crescent(),
+        testing::Shifted(testing::LShape(), 612345.25, 6123456.75),
+        testing::Shifted(testing::Crescent(), 612345.25, 6123456.75)}) {
     SCOPED_TRACE(shape.name);
     CheckAgainstIndependentComputation(shape, GridAndCentre(shape));
   }
@@ -200,7 +209,8 @@ TEST_F(GridToCentreTest, AnIslandAndALakeBlankTheSameNodes) {
 }
 
 TEST_F(GridToCentreTest, ExampleCatchmentAgreesWithWindingNumber) {
-  const std::filesystem::path example = std::filesystem::path(VODOSBOR_SOURCE_DIR) / "examples" / "basin.bln";
+  const std::filesystem::path example =
+      std::filesystem::path(VODOSBOR_SOURCE_DIR) / "examples" / "basin.bln";
   if (!std::filesystem::exists(example)) GTEST_SKIP() << "no examples/basin.bln in this checkout";
   // The example as the test reads it: header lines "count,flag", then vertices.
   Shape shape{"basin", {}};
@@ -221,7 +231,8 @@ TEST_F(GridToCentreTest, ExampleCatchmentAgreesWithWindingNumber) {
     testing::ShapeOutline outline{{}, std::stoi(lines[i].substr(comma + 1))};
     for (size_t k = 1; k <= count; ++k) {
       const size_t c = lines[i + k].find(',');
-      outline.vertices.push_back({std::stod(lines[i + k].substr(0, c)), std::stod(lines[i + k].substr(c + 1))});
+      outline.vertices.push_back(
+          {std::stod(lines[i + k].substr(0, c)), std::stod(lines[i + k].substr(c + 1))});
     }
     shape.outlines.push_back(outline);
     i += count + 1;
@@ -233,9 +244,10 @@ TEST_F(GridToCentreTest, ExampleCatchmentAgreesWithWindingNumber) {
 // The area centroid of the report against the shoelace formula, also far
 // from the origin, where squares of metre coordinates would lose digits.
 TEST_F(GridToCentreTest, AreaCentroidIsTheShoelaceCentroid) {
-  for (const Shape& shape : {testing::Rectangle(), testing::Triangle(), testing::LShape(),
-                             testing::RingWithIsland(), testing::RingWithLake(), testing::Crescent(),
-                             testing::Shifted(testing::Crescent(), 6123456.25, 7654321.5)}) {
+  for (const Shape& shape :
+       {testing::Rectangle(), testing::Triangle(), testing::LShape(), testing::RingWithIsland(),
+        testing::RingWithLake(), testing::Crescent(),
+        testing::Shifted(testing::Crescent(), 6123456.25, 7654321.5)}) {
     SCOPED_TRACE(shape.name);
     std::vector<Outline> outlines;
     ContourBounds box{1e300, -1e300, 1e300, -1e300};
@@ -243,7 +255,8 @@ TEST_F(GridToCentreTest, AreaCentroidIsTheShoelaceCentroid) {
       Outline outline{{}, o.flag == 1, 1};
       for (const Point& p : o.vertices) {
         outline.vertices.push_back({p.x, p.y});
-        box = {std::min(box.xMin, p.x), std::max(box.xMax, p.x), std::min(box.yMin, p.y), std::max(box.yMax, p.y)};
+        box = {std::min(box.xMin, p.x), std::max(box.xMax, p.x), std::min(box.yMin, p.y),
+               std::max(box.yMax, p.y)};
       }
       outlines.push_back(outline);
     }

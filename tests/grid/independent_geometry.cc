@@ -25,7 +25,7 @@ int WindingNumber(const std::vector<Point>& chain, Point p, bool& on_edge) {
       on_edge = true;
     }
     if (a.y <= p.y) {
-      if (b.y > p.y && side > 0) ++winding;   // upward, p on its left
+      if (b.y > p.y && side > 0) ++winding;  // upward, p on its left
     } else {
       if (b.y <= p.y && side < 0) --winding;  // downward, p on its right
     }
@@ -47,7 +47,8 @@ RingMoments Shoelace(const std::vector<Point>& ring) {
   for (size_t i = 0; i < ring.size(); ++i) {
     const Point a = ring[i];
     const Point b = ring[(i + 1) % ring.size()];
-    const long double cross = static_cast<long double>(a.x) * b.y - static_cast<long double>(b.x) * a.y;
+    const long double cross =
+        static_cast<long double>(a.x) * b.y - static_cast<long double>(b.x) * a.y;
     twice_area += cross;
     cx += (static_cast<long double>(a.x) + b.x) * cross;
     cy += (static_cast<long double>(a.y) + b.y) * cross;

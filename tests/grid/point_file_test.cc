@@ -47,9 +47,10 @@ TEST_F(PointFileTest, RowsFromTheBottomColumnsFromTheLeftCornerNumbersAsZ) {
              "4,1\r\n15,5\r\n35,5\r\n35,15\r\n15,15\r\n");
   TestWindow window(folder_.Path(), "r");
   const CommandOutcome outcome = RunGridBuilder(window, file_);
-  EXPECT_EQ(outcome.text, Cp1251FromUtf8("Файл " + folder_.Path() +
-                                         "r_p.dat создан: узлов 5000 (100 x 50), оставлено 4998, бланковано 2.")
-                              .value());
+  EXPECT_EQ(outcome.text,
+            Cp1251FromUtf8("Файл " + folder_.Path() +
+                           "r_p.dat создан: узлов 5000 (100 x 50), оставлено 4998, бланковано 2.")
+                .value());
   const std::vector<std::string> lines = Lines(ReadBytes(folder_ / "r_p.dat"));
   ASSERT_EQ(lines.size(), 5000u);
   EXPECT_EQ(lines[0], "0 0 1");
@@ -82,9 +83,11 @@ TEST_F(PointFileTest, AFailureLeavesAnEarlierFileUntouched) {
     RunGridBuilder(window, file_);
     ADD_FAILURE() << "not refused";
   } catch (const InputFormatError& e) {
-    EXPECT_EQ(e.Message(), Cp1251FromUtf8("Файл " + folder_.Path() +
-                                          "r.bln, строка 1: заголовок контура обещает 6 вершин, а до конца файла строк 5")
-                               .value());
+    EXPECT_EQ(e.Message(),
+              Cp1251FromUtf8(
+                  "Файл " + folder_.Path() +
+                  "r.bln, строка 1: заголовок контура обещает 6 вершин, а до конца файла строк 5")
+                  .value());
   }
   EXPECT_EQ(ReadBytes(folder_ / "r_p.dat"), "earlier\r\n");
   EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"r.bln", "r_p.dat"}));

@@ -10,7 +10,8 @@ namespace vodosbor::testing {
 
 class TestWindow : public CommandWindow {
  public:
-  TestWindow(std::string folder, std::string name) : folder_(std::move(folder)), name_(std::move(name)) {}
+  TestWindow(std::string folder, std::string name)
+      : folder_(std::move(folder)), name_(std::move(name)) {}
   std::string FolderText() override { return folder_; }
   std::string NameText() override { return name_; }
   void SetScriptStatus(std::string_view text) override { status = text; }
