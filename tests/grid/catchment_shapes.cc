@@ -40,8 +40,10 @@ std::string ContourFileText(const Shape& shape) {
 Shape Shifted(const Shape& shape, double dx, double dy) {
   Shape moved = shape;
   moved.name += "_shifted";
-  for (ShapeOutline& outline : moved.outlines) {
-    for (Point& p : outline.vertices) p = {p.x + dx, p.y + dy};
+  for (auto* outlines : {&moved.outlines, &moved.area_rings}) {
+    for (ShapeOutline& outline : *outlines) {
+      for (Point& p : outline.vertices) p = {p.x + dx, p.y + dy};
+    }
   }
   return moved;
 }
@@ -58,7 +60,9 @@ Shape RingWithIsland() {
   // Outer square, back to its start, round the island and back to the start.
   std::vector<Point> v = {{0, 0},     {1000, 0},  {1000, 1000}, {0, 1000},  {0, 0}, {300, 350},
                           {300, 650}, {620, 650}, {620, 350},   {300, 350}, {0, 0}};
-  return {"ring_island", {{v, 0}}};
+  return {"ring_island",
+          {{v, 0}},
+          {{{v.begin(), v.begin() + 4}, 0}, {{v.begin() + 5, v.begin() + 9}, 1}}};
 }
 
 Shape RingWithLake() {

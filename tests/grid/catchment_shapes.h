@@ -20,6 +20,10 @@ struct ShapeOutline {
 struct Shape {
   std::string name;
   std::vector<ShapeOutline> outlines;
+  // The kept area as simple rings, for the test's own shoelace: a ring with
+  // flag 0 adds its area, one with flag 1 (lying inside another) subtracts
+  // it. Empty when the outlines themselves are such rings.
+  std::vector<ShapeOutline> area_rings = {};
 };
 
 // Each outline as a header "count,flag" and its vertex lines, CR LF ended;

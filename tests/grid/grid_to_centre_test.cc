@@ -76,13 +76,8 @@ std::vector<Node> ReadNodes(const std::string& path) {
 // outer rings add, islands and lakes (known to lie inside) subtract.
 Point ShoelaceCentroid(const Shape& shape) {
   std::vector<std::vector<Point>> outer, holes;
-  if (shape.name.starts_with("ring_island")) {
-    const auto& v = shape.outlines[0].vertices;
-    outer.push_back({v.begin(), v.begin() + 4});
-    holes.push_back({v.begin() + 5, v.begin() + 9});
-  } else {
-    for (const auto& outline : shape.outlines)
-      (outline.flag == 0 ? outer : holes).push_back(outline.vertices);
+  for (const auto& ring : shape.area_rings.empty() ? shape.outlines : shape.area_rings) {
+    (ring.flag == 0 ? outer : holes).push_back(ring.vertices);
   }
   long double area = 0, mx = 0, my = 0;
   for (int sign : {1, -1}) {
