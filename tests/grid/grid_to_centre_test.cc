@@ -188,7 +188,7 @@ TEST_F(GridToCentreTest, GeneratedShapesAgreeWithWindingNumberAndLieNearTheAreaC
        {testing::Rectangle(), testing::Triangle(), testing::LShape(), testing::RingWithIsland(),
         testing::RingWithLake(), testing::Crescent(),
         testing::Shifted(testing::LShape(), 612345.25, 6123456.75),
-        testing::Shifted(testing::Crescent(), 612345.25, 6123456.75)}) {
+        testing::Shifted(testing::Crescent(), 612345.25, 6123456.75), testing::WigglyDisc(3000)}) {
     SCOPED_TRACE(shape.name);
     CheckAgainstIndependentComputation(shape, GridAndCentre(shape));
   }
