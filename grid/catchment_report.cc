@@ -86,12 +86,13 @@ std::string CatchmentReportText(const CatchmentReport& report) {
   if (report.area_centroid.area > 0) {
     text += PointText(texts::kAreaCentroidIs, report.area_centroid.x, report.area_centroid.y);
     text += '\n';
-    text.append(texts::kDistanceIs)
-        .append(ShortNumberText(report.distance, 6))
-        .append(" (")
-        .append(ShortNumberText(100 * report.distance / report.diagonal, 3))
-        .append(texts::kPercentOfDiagonal)
-        .append("\n");
+    text.append(texts::kDistanceIs).append(ShortNumberText(report.distance, 6));
+    if (report.diagonal > 0) {
+      text.append(" (")
+          .append(ShortNumberText(100 * report.distance / report.diagonal, 3))
+          .append(texts::kPercentOfDiagonal);
+    }
+    text += '\n';
   } else {
     text.append(texts::kNoKeptArea).append("\n");
   }

@@ -38,7 +38,8 @@ std::string XmlText(std::string_view program_text) {
         escaped += "&quot;";
         break;
       default:
-        escaped += c;
+        // XML 1.0 has no place for control characters.
+        escaped += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
     }
   }
   return escaped;
@@ -49,7 +50,8 @@ class Scale {
  public:
   explicit Scale(const ContourBounds& box) : box_(box) {
     const double width = box.xMax - box.xMin, height = box.yMax - box.yMin;
-    factor_ = kField / std::max(width, height);
+    // A box of a single point still gets a finite scale.
+    factor_ = std::max(width, height) > 0 ? kField / std::max(width, height) : 1.0;
     width_ = width * factor_;
     height_ = height * factor_;
   }
