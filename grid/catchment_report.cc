@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "app/file_stem.h"
 #include "app/line_count.h"
@@ -18,9 +19,9 @@ namespace vodosbor {
 namespace {
 
 // A short number for the reader: `digits` significant digits, "." as the mark.
-std::string ShortNumberText(long double value, int digits) {
+std::string ShortNumberText(double value, int digits) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.*Lg", digits, value);
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
   return text;
 }
 
@@ -62,7 +63,7 @@ CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const 
   report.diagonal = std::hypot(static_cast<long double>(box.xMax) - box.xMin,
                                static_cast<long double>(box.yMax) - box.yMin);
   report.centre_inside = PointIsKept(outlines, c.x, c.y);
-  long double nearest = INFINITY;
+  long double nearest = std::numeric_limits<long double>::infinity();
   for (int32_t r = 0; r < node_count; ++r) {
     if (!NodeIsKept(nodes, r)) {
       ++report.blanked_nodes;
@@ -86,10 +87,10 @@ std::string CatchmentReportText(const CatchmentReport& report) {
   if (report.area_centroid.area > 0) {
     text += PointText(texts::kAreaCentroidIs, report.area_centroid.x, report.area_centroid.y);
     text += '\n';
-    text.append(texts::kDistanceIs).append(ShortNumberText(report.distance, 6));
+    text.append(texts::kDistanceIs).append(ShortNumberText(static_cast<double>(report.distance), 6));
     if (report.diagonal > 0) {
       text.append(" (")
-          .append(ShortNumberText(100 * report.distance / report.diagonal, 3))
+          .append(ShortNumberText(static_cast<double>(100 * report.distance / report.diagonal), 3))
           .append(texts::kPercentOfDiagonal);
     }
     text += '\n';
