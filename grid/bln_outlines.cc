@@ -41,4 +41,11 @@ std::vector<Outline> SplitOutlines(const PointTable& rows, int32_t line_count,
   return outlines;
 }
 
+bool OnlyInsidesBlanked(const std::vector<Outline>& outlines) {
+  for (const Outline& outline : outlines) {
+    if (!outline.blanks_inside) return false;
+  }
+  return true;
+}
+
 }  // namespace vodosbor

@@ -36,6 +36,10 @@ struct Outline {
 std::vector<Outline> SplitOutlines(const PointTable& rows, int32_t line_count,
                                    std::string_view file_name);
 
+// True when every outline blanks its inside (flag 1): what is kept is then
+// the box outside them, seldom what a catchment's file means.
+bool OnlyInsidesBlanked(const std::vector<Outline>& outlines);
+
 }  // namespace vodosbor
 
 #endif  // VODOSBOR_GRID_BLN_OUTLINES_H_

@@ -136,6 +136,7 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
 
   const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes, node_count);
   std::string text = CatchmentReportText(report);
+  if (OnlyInsidesBlanked(outlines)) text.append(texts::kOnlyInsideBlanked).append("\n");
   if (svg_name) {
     file.BindName(*svg_name);
     file.CreateToWrite();

@@ -38,8 +38,10 @@ CommandOutcome RunGridBuilder(CommandWindow& window, SequentialTextFile& file) {
   file.CloseText();
 
   const auto kept_count = std::count(kept.begin(), kept.end(), uint8_t{1});
-  return {false, texts::PointFileCreated(stem, geometry.nRow, kept_count,
-                                         static_cast<long long>(kept.size()) - kept_count)};
+  std::string status = texts::PointFileCreated(stem, geometry.nRow, kept_count,
+                                               static_cast<long long>(kept.size()) - kept_count);
+  if (OnlyInsidesBlanked(outlines)) status.append("\n").append(texts::kOnlyInsideBlanked);
+  return {false, status};
 }
 
 }  // namespace vodosbor

@@ -74,10 +74,15 @@ std::vector<Node> ReadNodes(const std::string& path) {
 
 // The exact centroid of the test shapes, from the shoelace of each ring: the
 // outer rings add, islands and lakes (known to lie inside) subtract.
-Point ShoelaceCentroid(const Shape& shape) {
+// With only flag-1 rings, what is kept is the box less them.
+Point ShoelaceCentroid(const Shape& shape, const ContourBounds& box) {
   std::vector<std::vector<Point>> outer, holes;
   for (const auto& ring : shape.area_rings.empty() ? shape.outlines : shape.area_rings) {
     (ring.flag == 0 ? outer : holes).push_back(ring.vertices);
+  }
+  if (outer.empty()) {
+    outer.push_back(
+        {{box.xMin, box.yMin}, {box.xMax, box.yMin}, {box.xMax, box.yMax}, {box.xMin, box.yMax}});
   }
   long double area = 0, mx = 0, my = 0;
   for (int sign : {1, -1}) {
@@ -178,7 +183,7 @@ void CheckAgainstIndependentComputation(const Shape& shape, const RunResult& run
   EXPECT_EQ(run.centre_line,
             GeneralNumberText(centre.x) + "  " + GeneralNumberText(centre.y) + "\r\n");
 
-  const Point exact = ShoelaceCentroid(shape);
+  const Point exact = ShoelaceCentroid(shape, b);
   EXPECT_LE(std::fabs(centre.x - exact.x), g.xSize) << shape.name;
   EXPECT_LE(std::fabs(centre.y - exact.y), g.ySize) << shape.name;
 }
@@ -232,8 +237,21 @@ TEST_F(GridToCentreTest, ExampleCatchmentAgreesWithWindingNumber) {
     shape.outlines.push_back(outline);
     i += count + 1;
   }
+  // As it is: its header's flag 1 blanks the inside, so the rest of the box is kept.
   const RunResult run = GridAndCentre(shape, text);
   CheckAgainstIndependentComputation(shape, run);
+
+  // With flag 0 the grid keeps the inside, as the example's own blanked
+  // point file does, and the centre is the example's centre file.
+  const std::string example_centre = ReadBytes((example.parent_path() / "basin_c.txt").string());
+  ASSERT_EQ(shape.outlines.size(), 1u);
+  std::string inside_text = text;
+  inside_text.replace(0, inside_text.find("\r\n"),
+                      std::to_string(shape.outlines[0].vertices.size()) + ",0");
+  for (auto& outline : shape.outlines) outline.flag = 0;
+  const RunResult inside = GridAndCentre(shape, inside_text);
+  CheckAgainstIndependentComputation(shape, inside);
+  EXPECT_EQ(inside.centre_line, example_centre);
 }
 
 // The area centroid of the report against the shoelace formula, also far
@@ -259,7 +277,7 @@ TEST_F(GridToCentreTest, AreaCentroidIsTheShoelaceCentroid) {
     // The test's own shoelace, relative to the shape's first vertex.
     const Point origin = shape.outlines[0].vertices[0];
     const Shape local = testing::Shifted(shape, -origin.x, -origin.y);
-    Point expected = ShoelaceCentroid(local);
+    Point expected = ShoelaceCentroid(local, box);
     expected = {expected.x + origin.x, expected.y + origin.y};
     EXPECT_NEAR(centroid.x, expected.x, 1e-7);
     EXPECT_NEAR(centroid.y, expected.y, 1e-7);

@@ -65,6 +65,17 @@ TEST_F(PointFileTest, RowsFromTheBottomColumnsFromTheLeftCornerNumbersAsZ) {
   EXPECT_EQ(lines[4999], "990 500 3");
 }
 
+TEST_F(PointFileTest, OutlinesThatAllBlankTheirInsideAreWarnedOf) {
+  WriteBytes(folder_ / "r.bln", "5,1\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n");
+  TestWindow window(folder_.Path(), "r");
+  EXPECT_EQ(RunGridBuilder(window, file_).text,
+            Cp1251FromUtf8("Файл " + folder_.Path() +
+                           "r_p.dat создан: узлов 5000 (100 x 50), оставлено 0, бланковано 5000.\n"
+                           "Внимание: у всех контуров флаг 1 (бланковать внутри), оставлена "
+                           "область вне контура; чтобы оставить водосбор, нужен флаг 0 в заголовке")
+                .value());
+}
+
 TEST_F(PointFileTest, ADecimalCommaIsPutBackAndNeverWritten) {
   WriteBytes(folder_ / "r.bln", "5,0\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n");
   SetDecimalMark(',');
