@@ -130,9 +130,10 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
   const int32_t node_count = ReadNodeTable(file, point_name, window, nodes);
   bool any_kept = false;
   for (int32_t r = 0; r < node_count && !any_kept; ++r) any_kept = NodeIsKept(nodes, r);
-  if (!any_kept)
+  if (!any_kept) {
     throw InputFormatError(
         std::string(texts::kFile).append(point_name).append(texts::kAllNodesBlanked));
+  }
 
   const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes, node_count);
   std::string text = CatchmentReportText(report);
