@@ -4,7 +4,7 @@ the gridding program would write for it when the user runs the script.
 
     generate.py outline BASIN.bln
         An irregular basin outline in projected metres (UTM-like, about
-        21 km x 28 km), 360 vertices and the closing one, BLN header "N,1".
+        21 km x 28 km), 360 vertices and the closing one, BLN header "N,0" (flag 0: the gridding program blanks outside the outline).
     generate.py points BASIN.bas BASIN.bln BASIN_p.dat
         Reads the grid geometry from the script file that
         `vodosbor-cli script` wrote (xMin, yMin, xSize, ySize, nRow, nCol) and
@@ -48,7 +48,7 @@ def outline():
 def write_outline(path):
     points = outline()
     with open(path, "w", newline="\r\n", encoding="ascii") as f:
-        f.write(f"{len(points)},1\n")
+        f.write(f"{len(points)},0\n")
         for x, y in points:
             f.write(f"{x:.2f},{y:.2f}\n")
 

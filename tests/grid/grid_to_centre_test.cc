@@ -237,21 +237,23 @@ TEST_F(GridToCentreTest, ExampleCatchmentAgreesWithWindingNumber) {
     shape.outlines.push_back(outline);
     i += count + 1;
   }
-  // As it is: its header's flag 1 blanks the inside, so the rest of the box is kept.
+  // As it is: its header's flag 0 blanks the outside, so the grid keeps the
+  // catchment, as the example's own blanked point file does, and the centre
+  // is the example's centre file.
+  const std::string example_centre = ReadBytes((example.parent_path() / "basin_c.txt").string());
   const RunResult run = GridAndCentre(shape, text);
   CheckAgainstIndependentComputation(shape, run);
+  EXPECT_EQ(run.centre_line, example_centre);
 
-  // With flag 0 the grid keeps the inside, as the example's own blanked
-  // point file does, and the centre is the example's centre file.
-  const std::string example_centre = ReadBytes((example.parent_path() / "basin_c.txt").string());
+  // With flag 1 the inside is blanked and the rest of the box is kept.
   ASSERT_EQ(shape.outlines.size(), 1u);
-  std::string inside_text = text;
-  inside_text.replace(0, inside_text.find("\r\n"),
-                      std::to_string(shape.outlines[0].vertices.size()) + ",0");
-  for (auto& outline : shape.outlines) outline.flag = 0;
-  const RunResult inside = GridAndCentre(shape, inside_text);
-  CheckAgainstIndependentComputation(shape, inside);
-  EXPECT_EQ(inside.centre_line, example_centre);
+  std::string outside_text = text;
+  outside_text.replace(0, outside_text.find("\r\n"),
+                       std::to_string(shape.outlines[0].vertices.size()) + ",1");
+  for (auto& outline : shape.outlines) outline.flag = 1;
+  const RunResult outside = GridAndCentre(shape, outside_text);
+  CheckAgainstIndependentComputation(shape, outside);
+  EXPECT_NE(outside.centre_line, example_centre);
 }
 
 // The area centroid of the report against the shoelace formula, also far
