@@ -5,6 +5,7 @@
 #define VODOSBOR_APP_POINT_TABLE_H_
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -23,7 +23,3 @@ find_program(VODOSBOR_WINE NAMES wine)
 if(VODOSBOR_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${VODOSBOR_WINE})
 endif()
-
-# GCC 12 warns falsely that std::string concatenation may overlap in memcpy
-# (GCC bug 105329) when it inlines mingw's libstdc++ at -O2 and above.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")

@@ -17,8 +17,19 @@ std::string InputOutputError::MessageFor(int code) {
 
 InputOutputError::InputOutputError(int code) : Failure(MessageFor(code)), code_(code) {}
 
+namespace {
+std::string InvalidNumberMessage(std::string_view text) {
+  std::string message;
+  message.reserve(text.size() + 40);
+  message += '\'';
+  message.append(text);
+  message += "' is not a valid floating point value";
+  return message;
+}
+}  // namespace
+
 InvalidNumberError::InvalidNumberError(std::string_view text)
-    : Failure("'" + std::string(text) + "' is not a valid floating point value") {}
+    : Failure(InvalidNumberMessage(text)) {}
 
 namespace {
 const char* FloatingPointMessage(FloatingPointKind kind) {

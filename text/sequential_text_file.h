@@ -16,7 +16,9 @@
 // being read is closed, a file being written is removed and the earlier file
 // of that name stays exactly as it was.
 //
-// Every operation that fails raises InputOutputError at once.
+// Every operation that fails raises InputOutputError at once. A failure of
+// the system while reading, writing or closing also releases the file, as
+// Release() does; a call in the wrong state (103, 104, 105) changes nothing.
 #ifndef VODOSBOR_TEXT_SEQUENTIAL_TEXT_FILE_H_
 #define VODOSBOR_TEXT_SEQUENTIAL_TEXT_FILE_H_
 
@@ -68,6 +70,7 @@ class SequentialTextFile {
 
   bool FillBuffer();  // reads the next block; false at the end of the text
   void FlushBuffer();
+  void WriteOrRelease(const char* data, size_t size);
 
   std::string name_;
   Mode mode_ = Mode::kClosed;

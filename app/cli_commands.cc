@@ -1,0 +1,56 @@
+#include "app/cli_commands.h"
+
+#include "app/cli_platform.h"
+#include "app/cli_window.h"
+#include "app/form1.h"
+#include "app/module_state.h"
+
+namespace vodosbor {
+
+namespace {
+constexpr int kExitFailure = 1;
+constexpr int kExitInputMissing = 2;
+
+ModuleState& TheModuleState() {
+  static ModuleState state;
+  return state;
+}
+
+template <WindowCommand kCommand>
+std::optional<int> RunFromArguments(const std::vector<std::string>& arguments) {
+  if (arguments.size() != 2) return std::nullopt;
+  return RunWindowCommand(kCommand, arguments[0], arguments[1]);
+}
+
+constexpr CliCommand kCommands[] = {
+    {"script", "создать угловой файл ИМЯ.dat и script-файл ИМЯ.bas из файла контура ИМЯ.bln",
+     &RunFromArguments<WindowCommand::kScriptBuilder>},
+    {"centre", "рассчитать центр водосбора ИМЯ_c.txt по бланкованной сетке ИМЯ_p.dat",
+     &RunFromArguments<WindowCommand::kCentreCalculator>},
+};
+}  // namespace
+
+std::span<const CliCommand> CliCommands() { return kCommands; }
+
+int RunWindowCommand(WindowCommand command, const std::string& folder, const std::string& name) {
+  CliWindow window(folder, name, StandardErrorIsTerminal());
+  TForm1 form(window, TheModuleState());
+  if (command == WindowCommand::kScriptBuilder) {
+    form.Click1();
+  } else {
+    form.Click2();
+  }
+  window.EndProgress();
+  if (window.Message()) {
+    PrintError(*window.Message() + "\n");
+    return kExitInputMissing;
+  }
+  if (window.Error()) {
+    PrintError(*window.Error() + "\n");
+    return kExitFailure;
+  }
+  PrintOut(window.Status().value_or("") + "\n");
+  return 0;
+}
+
+}  // namespace vodosbor

@@ -1,0 +1,51 @@
+#include "centre/centre_calculator.h"
+
+#include <string>
+
+#include "app/file_stem.h"
+#include "app/line_count.h"
+#include "app/texts.h"
+#include "centre/centre_mean.h"
+#include "centre/grid_reader.h"
+#include "text/decimal_mark.h"
+
+namespace vodosbor {
+
+void RunCentreCalculator(CommandWindow& window, ModuleState& s) {
+  if (!FileIsPresent(FileStem(window) + "_p.dat")) {
+    window.ShowMessage(texts::PointFileMissing(FileStem(window)));
+    return;
+  }
+  // Whatever ends the command, the file it has open is released.
+  ReleaseOnExit release(s.WorkFile);
+
+  // Counting pass, field count of the last line, sizing, rewind.
+  s.WorkFile.BindName(FileStem(window) + "_p.dat");
+  s.WorkFile.OpenToRead();
+  std::string last_line;
+  s.GridLineCount = CountLines(s.WorkFile, last_line);
+  s.GridColumnCount = FieldCount(last_line);
+  // Rows as wide as the last line must hold x, y and z.
+  if (s.GridLineCount > 0) RequireNodeFields(s.WorkFile.Name(), s.GridLineCount, s.GridColumnCount);
+  s.GridValues.Resize(s.GridLineCount, s.GridColumnCount);
+  s.WorkFile.OpenToRead();
+
+  const char saved_mark = DecimalMark();
+  SetDecimalMark('.');
+
+  // Parse pass.
+  ParseNodeLines(s.WorkFile, s.GridValues, s.GridLineCount, window);
+  s.WorkFile.CloseText();
+
+  // Centre and centre file.
+  const Centre centre = ComputeCentre(s.GridValues, s.GridLineCount);
+  s.WorkFile.BindName(FileStem(window) + "_c.txt");
+  s.WorkFile.CreateToWrite();
+  PutCentreLine(s.WorkFile, centre);
+  s.WorkFile.CloseText();
+
+  SetDecimalMark(saved_mark);
+  window.SetCentreStatus(texts::CentreCreated(FileStem(window)));
+}
+
+}  // namespace vodosbor

@@ -1,0 +1,16 @@
+// The script builder, behind the first button: from the contour file
+// (stem + ".bln") to the corner file (stem + ".dat") and the script file
+// (stem + ".bas"), reported in the script status label.
+#ifndef VODOSBOR_SCRIPT_SCRIPT_BUILDER_H_
+#define VODOSBOR_SCRIPT_SCRIPT_BUILDER_H_
+
+#include "app/command_window.h"
+#include "app/module_state.h"
+
+namespace vodosbor {
+
+void RunScriptBuilder(CommandWindow& window, ModuleState& state);
+
+}  // namespace vodosbor
+
+#endif  // VODOSBOR_SCRIPT_SCRIPT_BUILDER_H_

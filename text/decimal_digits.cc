@@ -1,0 +1,94 @@
+#include "text/decimal_digits.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace vodosbor {
+namespace {
+
+constexpr long double kExactPowers[28] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+}  // namespace
+
+long double PowerOfTen(int k) {
+  int magnitude = k < 0 ? -k : k;
+  long double power;
+  if (magnitude <= 27) {
+    power = kExactPowers[magnitude];
+  } else {
+    // Beyond 10^27 no power of ten is exact; square-and-multiply keeps the
+    // error to a few units in the last place.
+    power = 1.0L;
+    long double base = 10.0L;
+    for (int rest = magnitude; rest != 0; rest >>= 1) {
+      if (rest & 1) power *= base;
+      base *= base;
+    }
+  }
+  return k < 0 ? 1.0L / power : power;
+}
+
+long double ScaleByPowerOfTen(long double a, int k) {
+  if (k == 0) return a;
+  int magnitude = k < 0 ? -k : k;
+  if (magnitude <= 27) return k > 0 ? a * kExactPowers[magnitude] : a / kExactPowers[magnitude];
+  long double power = PowerOfTen(magnitude);
+  if (std::isinf(power)) {
+    // The power itself leaves the extended range although a x 10^k may not.
+    int half = k / 2;
+    return ScaleByPowerOfTen(ScaleByPowerOfTen(a, half), k - half);
+  }
+  return k > 0 ? a * power : a / power;
+}
+
+int DecimalExponent(long double a) {
+  int m = static_cast<int>(std::floor(std::log10(a)));
+  // log10 may be one off next to a power of ten; the comparisons decide.
+  while (m > -4960 && a < PowerOfTen(m)) --m;
+  while (m < 4940 && a >= PowerOfTen(m + 1)) ++m;
+  return m;
+}
+
+DecimalDigits ScaledDigits(long double a, int last_exponent) {
+  long double scaled = ScaleByPowerOfTen(a, -last_exponent);
+  long double whole = std::nearbyint(scaled);  // ties to even: the default rounding
+  DecimalDigits number;
+  if (whole == 0.0L) return number;
+  // whole < 2^64 for every caller: it holds at most 20 digits.
+  auto integer = static_cast<uint64_t>(whole);
+  char buffer[24];
+  int length = 0;
+  for (; integer != 0; integer /= 10) buffer[length++] = static_cast<char>('0' + integer % 10);
+  number.digits.reserve(static_cast<size_t>(length));
+  for (int i = length - 1; i >= 0; --i) number.digits += buffer[i];
+  number.exponent = length + last_exponent;
+  while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
+  return number;
+}
+
+void RoundHalfUp(DecimalDigits& number, int keep) {
+  std::string& digits = number.digits;
+  if (keep >= static_cast<int>(digits.size())) return;
+  if (keep < 0) {
+    digits.clear();
+    return;
+  }
+  bool round_up = digits[static_cast<size_t>(keep)] >= '5';
+  digits.resize(static_cast<size_t>(keep));
+  if (round_up) {
+    int i = keep - 1;
+    while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
+    if (i >= 0) {
+      ++digits[static_cast<size_t>(i)];
+    } else {
+      digits.insert(digits.begin(), '1');
+      ++number.exponent;
+    }
+  }
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+}
+
+}  // namespace vodosbor
