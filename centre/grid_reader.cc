@@ -1,6 +1,7 @@
 #include "centre/grid_reader.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "app/texts.h"
@@ -10,10 +11,25 @@
 
 namespace vodosbor {
 
+namespace {
+// Spaces in the line, counted no further than `limit`.
+int64_t CountSpaces(std::string_view line, int64_t limit) {
+  int64_t spaces = 0;
+  const char* at = line.data();
+  const char* end = at + line.size();
+  while (spaces <= limit) {
+    const void* space = std::memchr(at, ' ', static_cast<size_t>(end - at));
+    if (space == nullptr) break;
+    at = static_cast<const char*>(space) + 1;
+    ++spaces;
+  }
+  return spaces;
+}
+}  // namespace
+
 int32_t FieldCount(std::string_view line) {
-  auto spaces = std::count(line.begin(), line.end(), ' ');
-  // A line of more than 2^31 - 2 spaces cannot be a row of any table.
-  return spaces >= INT32_MAX ? INT32_MAX : static_cast<int32_t>(spaces + 1);
+  // A line of 2^31 - 1 spaces or more cannot be a row of any table.
+  return static_cast<int32_t>(CountSpaces(line, INT32_MAX - 1) + 1);
 }
 
 void RequireNodeFields(std::string_view file_name, int32_t line_number, int32_t fields) {
@@ -22,10 +38,13 @@ void RequireNodeFields(std::string_view file_name, int32_t line_number, int32_t 
 
 void ParseNodeLine(std::string_view line, PointTable& values, int32_t row,
                    std::string_view file_name) {
-  const int32_t fields = FieldCount(line);
-  if (fields != values.Columns()) {
+  // The width is checked before anything is stored, so a line of another
+  // width leaves its row as it was.
+  const int32_t columns = values.Columns();
+  const int64_t fields = CountSpaces(line, columns) + 1;
+  if (fields != columns) {
     throw InputFormatError(
-        texts::FieldCountDiffers(file_name, static_cast<long long>(row) + 1, fields, values.Columns()));
+        texts::FieldCountDiffers(file_name, static_cast<long long>(row) + 1, fields, columns));
   }
   int32_t column = 0;
   for (size_t space; (space = line.find(' ')) != std::string_view::npos; ++column) {
