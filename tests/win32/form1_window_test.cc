@@ -5,8 +5,10 @@
 // decimal mark when the settings change.
 #include <windows.h>
 
+#include <atomic>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -59,11 +61,63 @@ void Pump(HWND dialog) {
   }
 }
 
+// What a message box showed, read by a helper thread that then closes it.
+struct BoxSeen {
+  std::wstring caption;
+  std::wstring text;
+  bool has_icon = false;
+  bool owner_disabled = false;
+};
+
+// Whether a dialog shows an icon: a visible static control of the icon kind
+// that holds one.
+bool ShowsAnIcon(HWND dialog) {
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t kind[16] = {};
+    GetClassNameW(child, kind, 16);
+    bool icon_static = lstrcmpiW(kind, L"Static") == 0 &&
+                       (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+    if (icon_static && IsWindowVisible(child) && SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Waits for the next message box of the application title "Test", notes what
+// it shows and presses its OK button, while the test's thread is inside the
+// click that opened it.
+std::thread CloseNextBox(HWND owner, BoxSeen& seen) {
+  return std::thread([owner, &seen] {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+      HWND box = FindWindowW(L"#32770", L"Test");
+      if (box != nullptr && IsWindowVisible(box)) {
+        seen.caption = WindowText(box);
+        seen.text = WindowText(GetDlgItem(box, 0xFFFF));  // the message text
+        seen.has_icon = ShowsAnIcon(box);
+        seen.owner_disabled = !IsWindowEnabled(owner);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return;
+      }
+      Sleep(10);
+    }
+  });
+}
+
+std::string TempFolder(const char* name) {
+  char temp[MAX_PATH + 1] = {};
+  GetTempPathA(sizeof temp, temp);
+  std::string folder = std::string(temp) + name + std::to_string(GetCurrentProcessId()) + "\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  return folder;
+}
+
 class Form1WindowTest : public testing::Test {
  protected:
   void SetUp() override {
     window_ = std::make_unique<Win32Form1Window>(GetModuleHandleW(nullptr), state_, L"Test");
-    if (window_->Handle() == nullptr) GTEST_SKIP() << "no display: the window cannot be made";
+    ASSERT_NE(window_->Handle(), nullptr) << "no window: these tests need a display (DISPLAY, Xvfb)";
     window_->Show(SW_SHOWNORMAL);
     Pump(Dialog());
   }
@@ -229,6 +283,48 @@ TEST_F(Form1WindowTest, TheCaptionShowsTheLastRowAfterTheCentreCalculator) {
                 L"g_c.txt c\u043E\u0437\u0434\u0430\u043D.");
   DeleteFileA((folder + "g_p.dat").c_str());
   DeleteFileA((folder + "g_c.txt").c_str());
+  RemoveDirectoryA(folder.c_str());
+}
+
+TEST_F(Form1WindowTest, AMissingFileShowsTheMessageBoxWithoutIcon) {
+  std::string folder = TempFolder("vodosbor_box_");
+  SetWindowTextW(Named("Edit1"), WideFromProgramText(folder).c_str());
+  SetWindowTextW(Named("Edit2"), L"none");
+  BoxSeen seen;
+  std::thread closer = CloseNextBox(Dialog(), seen);
+  SendMessageW(Named("Button2"), BM_CLICK, 0, 0);
+  closer.join();
+  EXPECT_EQ(seen.caption, L"Test");
+  // "Файл " + stem + "_p.dat не найден"
+  EXPECT_EQ(seen.text, L"\u0424\u0430\u0439\u043B " + WideFromProgramText(folder) +
+                           L"none_p.dat \u043D\u0435 \u043D\u0430\u0439\u0434\u0435\u043D");
+  EXPECT_FALSE(seen.has_icon);
+  EXPECT_TRUE(seen.owner_disabled) << "the box is modal";
+  EXPECT_TRUE(IsWindowEnabled(Dialog()));
+  EXPECT_EQ(WindowText(Dialog()), L"\u0412\u041E\u0414\u041E\u0421\u0411\u041E\u0420");
+  RemoveDirectoryA(folder.c_str());
+}
+
+TEST_F(Form1WindowTest, AFailureShowsTheErrorBoxWithAStopIconAndAFullStop) {
+  std::string folder = TempFolder("vodosbor_error_");
+  {
+    std::ofstream points(folder + "bad_p.dat", std::ios::binary);
+    points << "1 2 3\r\nx 2 3\r\n";
+  }
+  SetWindowTextW(Named("Edit1"), WideFromProgramText(folder).c_str());
+  SetWindowTextW(Named("Edit2"), L"bad");
+  BoxSeen seen;
+  std::thread closer = CloseNextBox(Dialog(), seen);
+  SendMessageW(Named("Button2"), BM_CLICK, 0, 0);
+  closer.join();
+  EXPECT_EQ(seen.caption, L"Test");
+  EXPECT_EQ(seen.text, L"'x' is not a valid floating point value.");
+  EXPECT_TRUE(seen.has_icon);
+  EXPECT_TRUE(seen.owner_disabled);
+  EXPECT_TRUE(IsWindowEnabled(Dialog())) << "the window goes on after the box";
+  EXPECT_EQ(WindowText(Named("Label5")), L"") << "the status label keeps its text";
+  EXPECT_EQ(WindowText(Dialog()), L"0") << "the caption keeps the last row stored";
+  DeleteFileA((folder + "bad_p.dat").c_str());
   RemoveDirectoryA(folder.c_str());
 }
 
