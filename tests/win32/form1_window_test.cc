@@ -342,5 +342,36 @@ TEST_F(Form1WindowTest, ClosingEndsTheMessageLoop) {
   EXPECT_EQ(message.wParam, 0u) << "exit status 0";
 }
 
+// The launch's show command: maximised, or minimised without taking the
+// activation from the window that has it.
+TEST(Form1WindowShowTest, ShowsTheWindowAsTheLaunchAsks) {
+  ModuleState state;
+  HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                               200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr) << "these tests need a display (DISPLAY, Xvfb)";
+  {
+    Win32Form1Window maximised(GetModuleHandleW(nullptr), state, L"Test");
+    maximised.Show(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(IsZoomed(maximised.Handle()));
+    EXPECT_TRUE(IsWindowVisible(maximised.Handle()));
+  }
+  SetForegroundWindow(other);
+  SetActiveWindow(other);
+  {
+    Win32Form1Window minimised(GetModuleHandleW(nullptr), state, L"Test");
+    minimised.Show(SW_SHOWMINNOACTIVE);
+    EXPECT_TRUE(IsIconic(minimised.Handle()));
+    EXPECT_NE(GetActiveWindow(), minimised.Handle());
+  }
+  {
+    Win32Form1Window normal(GetModuleHandleW(nullptr), state, L"Test");
+    normal.Show(SW_SHOWNORMAL);
+    EXPECT_FALSE(IsZoomed(normal.Handle()));
+    EXPECT_FALSE(IsIconic(normal.Handle()));
+    EXPECT_EQ(GetActiveWindow(), normal.Handle());
+  }
+  DestroyWindow(other);
+}
+
 }  // namespace
 }  // namespace vodosbor
