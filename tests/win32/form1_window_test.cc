@@ -313,10 +313,14 @@ TEST_F(Form1WindowTest, AFailureShowsTheErrorBoxWithAStopIconAndAFullStop) {
   }
   SetWindowTextW(Named("Edit1"), WideFromProgramText(folder).c_str());
   SetWindowTextW(Named("Edit2"), L"bad");
+  SetForegroundWindow(Dialog());
+  SetFocus(Named("Edit2"));  // the click then moves it to Button2, as a mouse click does
   BoxSeen seen;
   std::thread closer = CloseNextBox(Dialog(), seen);
   SendMessageW(Named("Button2"), BM_CLICK, 0, 0);
   closer.join();
+  Pump(Dialog());
+  EXPECT_EQ(GetFocus(), Named("Button2")) << "the focus goes back where it was";
   EXPECT_EQ(seen.caption, L"Test");
   EXPECT_EQ(seen.text, L"'x' is not a valid floating point value.");
   EXPECT_TRUE(seen.has_icon);
