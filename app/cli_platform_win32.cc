@@ -45,6 +45,13 @@ void Print(std::FILE* stream, std::string_view program_text) {
     SetConsoleOutputCP(CP_UTF8);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    // The progress line is cleared with a terminal sequence, which a
+    // console takes only when asked to.
+    HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(console, &mode)) {
+      SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    }
     return true;
   }();
   (void)prepared;
