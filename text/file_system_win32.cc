@@ -4,7 +4,8 @@
 // 2 a missing file, 3 a missing folder, 5 access denied or a folder, 32 a
 // file that another program holds open for writing, 112 a full disk, 123 a
 // name with a wildcard, and so on. 206 is raised here for a name of more
-// than 259 characters, before the system sees it.
+// than 259 characters and 123 for one holding a NUL, before the system sees
+// them.
 #include <windows.h>
 
 #include <algorithm>
@@ -26,8 +27,12 @@ namespace {
   throw InputOutputError(static_cast<int>(GetLastError()));
 }
 
-void CheckNameLength(const std::string& name) {
+// The A functions take a name up to its first NUL: a name holding one
+// would open another file, so it is refused as the system refuses a name it
+// cannot take.
+void CheckName(const std::string& name) {
   if (name.size() > kMaxNameLength) throw InputOutputError(kNameTooLong);
+  if (name.find('\0') != std::string::npos) throw InputOutputError(kInvalidName);
 }
 
 // Opens a handle; a handle whose kind the system cannot tell is refused.
@@ -84,14 +89,14 @@ OpenFile::~OpenFile() {
 }
 
 std::unique_ptr<OpenFile> OpenFile::ForReading(const std::string& name) {
-  CheckNameLength(name);
+  CheckName(name);
   auto system = std::make_unique<System>();
   system->handle = OpenHandle(name, GENERIC_READ, OPEN_EXISTING);
   return std::unique_ptr<OpenFile>(new OpenFile(std::move(system)));
 }
 
 std::unique_ptr<OpenFile> OpenFile::ForWriting(const std::string& name) {
-  CheckNameLength(name);
+  CheckName(name);
   CheckWritableTarget(name);
   auto system = std::make_unique<System>();
   system->target = name;
@@ -133,7 +138,7 @@ void OpenFile::Finish() {
 }
 
 bool SystemFileIsPresent(const std::string& name) {
-  if (name.size() > kMaxNameLength) return false;
+  if (name.size() > kMaxNameLength || name.find('\0') != std::string::npos) return false;
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA(name.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;

@@ -121,6 +121,7 @@ TEST_F(Win32FileSystem, ReadingFailsWithTheSystemsCodes) {
       {Path("pres*.txt"), 123},
       {Path("present.tx?"), 123},
       {Path(std::string(260, 'a')), 206},
+      {Path(std::string("present.txt\0x", 13)), 123},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadingCode(c.name), c.code) << c.name;
   EXPECT_EQ(ReadingCode(Path("present.txt")), 0);
@@ -131,6 +132,7 @@ TEST_F(Win32FileSystem, WritingFailsWithTheSystemsCodesAndLeavesNothingBehind) {
   EXPECT_EQ(WritingCode(Path("no_such_folder\\out.txt")), 3);
   EXPECT_EQ(WritingCode(Path("folder")), 5);
   EXPECT_EQ(WritingCode(Path("out*.txt")), 123);
+  EXPECT_EQ(WritingCode(Path(std::string("out.txt\0x", 9))), 123);
   EXPECT_EQ(Listing(), "folder|");
 }
 
@@ -237,6 +239,7 @@ TEST_F(Win32FileSystem, PresenceIsTheFirstEntryOfTheDirectorySearch) {
       {Path("x*.txt"), false},
       {Path("fold*"), false},
       {Path(std::string(260, 'a')), false},
+      {Path(std::string("plain.txt\0x", 11)), false},
   };
   for (const Case& c : cases) EXPECT_EQ(SystemFileIsPresent(c.name), c.present) << c.name;
 }
