@@ -20,6 +20,8 @@ add_custom_command(
   DEPENDS ${xpm_to_ico} ${VODOSBOR_ICON_PICTURE}
   COMMENT "Making mainicon.ico")
 set_source_files_properties(vodosbor.rc PROPERTIES OBJECT_DEPENDS ${main_icon})
+# For every target that compiles the resource script, here or elsewhere.
+add_custom_target(vodosbor_main_icon DEPENDS ${main_icon})
 
 # The window, as a library that the program, its tests and its benchmark link.
 add_library(vodosbor_win32_window STATIC
@@ -32,6 +34,7 @@ target_link_libraries(vodosbor_win32_window PUBLIC vodosbor_app)
 add_executable(vodosbor WIN32 win32_main.cc vodosbor.rc)
 target_include_directories(vodosbor PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 target_link_libraries(vodosbor PRIVATE vodosbor_win32_window)
+add_dependencies(vodosbor vodosbor_main_icon)
 
 # What the caption costs the centre calculator: run it under Wine with a
 # display, wine app/win32_caption_bench.exe.
