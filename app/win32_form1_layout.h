@@ -1,49 +1,40 @@
-// The main window as data: its frame and its controls with the places,
-// texts, colours and tab order they start with. The window is built from
-// this table and nothing else; every other property keeps the system's
-// default. Positions are pixels at 96 dots per inch, relative to the client
-// area; labels then take the size of their text.
+// The main window's description (app/form1_description.h) in the terms of
+// the Win32 dialog built from it: a control id per row of the table, colours
+// as COLORREF, and the font face the description was made for.
 #ifndef VODOSBOR_APP_WIN32_FORM1_LAYOUT_H_
 #define VODOSBOR_APP_WIN32_FORM1_LAYOUT_H_
 
 #include <windows.h>
 
-#include <span>
+#include <cstddef>
+#include <string_view>
+
+#include "app/form1_description.h"
 
 namespace vodosbor {
 
-enum class ControlKind { kLabel, kEdit, kButton };
+inline constexpr wchar_t kForm1FontFace[] = L"MS Sans Serif";
 
-struct ControlDescription {
-  const char* name;  // the control's name in TForm1
-  ControlKind kind;
-  int id;            // never IDOK or IDCANCEL: Enter and Escape start nothing
-  int left, top, width, height;
-  const char* text;  // Windows-1251
-  COLORREF colour;   // labels: the text colour
-  bool bold;         // labels: the title is bold
-};
+// Ids from 101 up in the table's order: never IDOK (1) or IDCANCEL (2), so
+// Enter and Escape, which the dialog manager turns into those, start nothing.
+constexpr int ControlIdAt(size_t index) { return 101 + static_cast<int>(index); }
 
-struct FormDescription {
-  const char* caption;  // Windows-1251
-  int left, top, width, height;  // the outer frame, screen pixels
-  COLORREF background;
-  const wchar_t* font_face;
-  int font_height;      // character height in pixels, without leading
-};
+constexpr int ControlId(std::string_view name) {
+  for (size_t i = 0; i < kForm1Controls.size(); ++i) {
+    if (kForm1Controls[i].name == name) return ControlIdAt(i);
+  }
+  return 0;
+}
 
-const FormDescription& Form1Description();
-// In declaration order, which is also the tab order of the fields and buttons.
-std::span<const ControlDescription> Form1Controls();
+inline constexpr int kEdit1Id = ControlId("Edit1");
+inline constexpr int kEdit2Id = ControlId("Edit2");
+inline constexpr int kButton1Id = ControlId("Button1");
+inline constexpr int kButton2Id = ControlId("Button2");
+inline constexpr int kLabel4Id = ControlId("Label4");
+inline constexpr int kLabel5Id = ControlId("Label5");
+static_assert(kEdit1Id && kEdit2Id && kButton1Id && kButton2Id && kLabel4Id && kLabel5Id);
 
-// The click targets.
-constexpr int kButton1Id = 103;
-constexpr int kButton2Id = 104;
-// The fields that the commands read.
-constexpr int kEdit1Id = 101;
-constexpr int kEdit2Id = 102;
-constexpr int kLabel4Id = 111;
-constexpr int kLabel5Id = 112;
+constexpr COLORREF ColourRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 }  // namespace vodosbor
 

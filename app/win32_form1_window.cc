@@ -10,11 +10,6 @@
 namespace vodosbor {
 namespace {
 
-// The centre calculator sets the caption after every row, up to millions of
-// times; drawing it that often would cost more than the work itself. The
-// tick count is the cheapest clock (a few nanoseconds, against more than a
-// hundred for the performance counter under Wine) and fine enough here.
-constexpr ULONGLONG kCaptionIntervalMs = 200;
 constexpr int kScrollLine = 8;  // pixels per click on a scroll bar's arrow
 
 // A dialog template without controls: the controls are made from the table,
@@ -27,10 +22,10 @@ struct EmptyDialogTemplate {
   WORD title = 0;         // set from the table
 };
 
-HFONT CreateFormFont(const FormDescription& form, bool bold) {
-  return CreateFontW(-form.font_height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, form.font_face);
+HFONT CreateFormFont(bool bold) {
+  return CreateFontW(-kForm1Window.font_height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kForm1FontFace);
 }
 
 struct ControlClass {
@@ -56,11 +51,16 @@ ControlClass ClassOf(ControlKind kind) {
 
 Win32Form1Window::Win32Form1Window(HINSTANCE instance, ModuleState& state,
                                    std::wstring application_title)
-    : instance_(instance), application_title_(std::move(application_title)), form_(*this, state) {
-  const FormDescription& form = Form1Description();
-  font_ = CreateFormFont(form, false);
-  bold_font_ = CreateFormFont(form, true);
-  background_ = CreateSolidBrush(form.background);
+    : instance_(instance),
+      application_title_(std::move(application_title)),
+      form_(*this, state),
+      caption_(std::string(kForm1Window.caption),
+               [this](const std::string& text) {
+                 SetWindowTextW(window_, WideFromProgramText(text).c_str());
+               }) {
+  font_ = CreateFormFont(false);
+  bold_font_ = CreateFormFont(true);
+  background_ = CreateSolidBrush(ColourRef(kForm1Window.background));
   icon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
   small_icon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
                                               GetSystemMetrics(SM_CXSMICON),
@@ -98,9 +98,8 @@ INT_PTR CALLBACK Win32Form1Window::DialogProcedure(HWND window, UINT message, WP
 INT_PTR Win32Form1Window::Receive(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_INITDIALOG: {
-      const FormDescription& form = Form1Description();
-      caption_ = drawn_caption_ = form.caption;
-      SetWindowTextW(window_, WideFromProgramText(caption_).c_str());
+      const WindowDescription& form = kForm1Window;
+      SetWindowTextW(window_, WideFromProgramText(form.caption).c_str());
       SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
       SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
       SetWindowPos(window_, nullptr, form.left, form.top, form.width, form.height,
@@ -145,19 +144,28 @@ INT_PTR Win32Form1Window::Receive(UINT message, WPARAM w, LPARAM l) {
 }
 
 void Win32Form1Window::CreateControls() {
-  for (const ControlDescription& control : Form1Controls()) {
+  std::vector<std::pair<int, HWND>> tab_stops;
+  for (size_t i = 0; i < kForm1Controls.size(); ++i) {
+    const ControlDescription& control = kForm1Controls[i];
     ControlClass kind = ClassOf(control.kind);
     HWND handle = CreateWindowExW(
         kind.extended_style, kind.name, WideFromProgramText(control.text).c_str(),
         WS_CHILD | WS_VISIBLE | kind.style, control.left, control.top, control.width,
-        control.height, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
-    HFONT font = control.bold ? bold_font_ : font_;
+        control.height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdAt(i))),
+        instance_, nullptr);
+    HFONT font = control.style == TextStyle::kBold ? bold_font_ : font_;
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (control.kind == ControlKind::kLabel) {
-      labels_.push_back({handle, control.colour});
+      labels_.push_back({handle, ColourRef(control.colour)});
       FitLabelToText(handle);
     }
+    if (control.tab_order != kNoTabStop) tab_stops.emplace_back(control.tab_order, handle);
+  }
+  // The dialog manager tabs through the controls in their z-order: put the
+  // fields and buttons last in it, in the table's tab order.
+  std::sort(tab_stops.begin(), tab_stops.end());
+  for (const auto& [order, handle] : tab_stops) {
+    SetWindowPos(handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 }
 
@@ -193,7 +201,7 @@ HBRUSH Win32Form1Window::LabelColours(HWND label, HDC dc) {
       break;
     }
   }
-  SetBkColor(dc, Form1Description().background);
+  SetBkColor(dc, ColourRef(kForm1Window.background));
   return background_;
 }
 
@@ -292,7 +300,7 @@ void Win32Form1Window::Click(int id) {
   } else {
     return;
   }
-  FinishCaption();
+  caption_.Finish();
 }
 
 std::string Win32Form1Window::FolderText() { return ControlText(kEdit1Id); }
@@ -301,21 +309,7 @@ std::string Win32Form1Window::NameText() { return ControlText(kEdit2Id); }
 void Win32Form1Window::SetScriptStatus(std::string_view text) { SetLabelText(kLabel4Id, text); }
 void Win32Form1Window::SetCentreStatus(std::string_view text) { SetLabelText(kLabel5Id, text); }
 
-void Win32Form1Window::SetCaption(std::string_view text) {
-  caption_.assign(text);
-  ULONGLONG now = GetTickCount64();
-  if (now - caption_drawn_at_ >= kCaptionIntervalMs) DrawCaption(now);
-}
-
-void Win32Form1Window::DrawCaption(ULONGLONG now) {
-  SetWindowTextW(window_, WideFromProgramText(caption_).c_str());
-  drawn_caption_ = caption_;
-  caption_drawn_at_ = now;
-}
-
-void Win32Form1Window::FinishCaption() {
-  if (caption_ != drawn_caption_) DrawCaption(GetTickCount64());
-}
+void Win32Form1Window::SetCaption(std::string_view text) { caption_.Set(text); }
 
 void Win32Form1Window::ShowMessage(std::string_view text) {
   MessageBoxW(window_, WideFromProgramText(text).c_str(), application_title_.c_str(), MB_OK);

@@ -12,6 +12,7 @@
 #include "app/command_window.h"
 #include "app/form1.h"
 #include "app/module_state.h"
+#include "app/throttled_caption.h"
 
 namespace vodosbor {
 
@@ -59,11 +60,6 @@ class Win32Form1Window : public CommandWindow {
   void ScrollTo(int bar, int position);
   void Scroll(int bar, WORD request);
 
-  // The caption is drawn at most a few times a second while a command sets
-  // it; the last text set is drawn when the command ends.
-  void DrawCaption(ULONGLONG now);
-  void FinishCaption();
-
   void Click(int id);
 
   HINSTANCE instance_;
@@ -77,9 +73,9 @@ class Win32Form1Window : public CommandWindow {
   HICON small_icon_ = nullptr;
   std::vector<Label> labels_;
   POINT scroll_ = {0, 0};
-  std::string caption_;        // the last text set
-  std::string drawn_caption_;  // the text the title bar shows
-  ULONGLONG caption_drawn_at_ = 0;  // GetTickCount64, milliseconds
+  // Drawn at most a few times a second while a command sets it; the last
+  // text set is drawn when the command ends.
+  ThrottledCaption caption_;
 };
 
 }  // namespace vodosbor

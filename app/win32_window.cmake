@@ -26,8 +26,8 @@ add_custom_target(vodosbor_main_icon DEPENDS ${main_icon})
 # The window, as a library that the program, its tests and its benchmark link.
 add_library(vodosbor_win32_window STATIC
   win32_form1_window.cc
-  win32_form1_layout.cc
   win32_text.cc
+  throttled_caption.cc
 )
 target_link_libraries(vodosbor_win32_window PUBLIC vodosbor_app)
 

@@ -44,6 +44,9 @@ long double ScaleByPowerOfTen(long double a, int k) {
 }
 
 int DecimalExponent(long double a) {
+  // Below 10^-4900 the powers of ten that the comparisons need leave the
+  // extended range: count in a value moved up by 10^100 instead.
+  if (a < 1e-4900L) return DecimalExponent(a * 1e100L) - 100;
   int m = static_cast<int>(std::floor(std::log10(a)));
   // log10 may be one off next to a power of ten; the comparisons decide.
   while (m > -4960 && a < PowerOfTen(m)) --m;

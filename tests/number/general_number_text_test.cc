@@ -45,6 +45,10 @@ constexpr GeneralCase kGeneralCases[] = {
     {1e300, "1E300"},
     {DBL_MAX, "1.79769313486232E308"},
     {0x1p-1074L, "4.94065645841247E-324"},  // the least subnormal double
+    // Extended values below 10^-4900, where the powers of ten that place the
+    // digits leave the extended range.
+    {0x1p-16445L, "3.64519953188247E-4951"},  // the least subnormal extended value
+    {0x1p-16300L, "1.62581331916628E-4907"},
     // The 18-digit rounding comes first: its digits 16 to 18 are 500 here,
     // while a single rounding, or one to 19 digits, would keep 499 and round down.
     {0x1.1d081e757a482p+10L, "1140.12685906355"},   // 1140.126859063545

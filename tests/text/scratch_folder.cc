@@ -53,10 +53,4 @@ std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-int OpenDescriptorCount() {
-  auto entries = std::filesystem::directory_iterator("/proc/self/fd");
-  // The iterator holds one descriptor of its own while it counts.
-  return static_cast<int>(std::distance(entries, std::filesystem::directory_iterator())) - 1;
-}
-
 }  // namespace vodosbor::testing

@@ -125,8 +125,8 @@ class Form1WindowTest : public testing::Test {
   HWND Dialog() const { return window_->Handle(); }
   HWND Control(int id) const { return GetDlgItem(Dialog(), id); }
   HWND Named(const char* name) const {
-    for (const ControlDescription& control : Form1Controls()) {
-      if (std::string(control.name) == name) return Control(control.id);
+    for (size_t i = 0; i < kForm1Controls.size(); ++i) {
+      if (kForm1Controls[i].name == name) return Control(ControlIdAt(i));
     }
     return nullptr;
   }
@@ -151,8 +151,9 @@ TEST_F(Form1WindowTest, TheFrameIsAsDescribed) {
 }
 
 TEST_F(Form1WindowTest, ControlsStandWhereTheTableSaysAndLabelsFitTheirText) {
-  for (const ControlDescription& control : Form1Controls()) {
-    HWND handle = Control(control.id);
+  for (size_t i = 0; i < kForm1Controls.size(); ++i) {
+    const ControlDescription& control = kForm1Controls[i];
+    HWND handle = Control(ControlIdAt(i));
     ASSERT_NE(handle, nullptr) << control.name;
     RECT place = PlaceOf(handle);
     EXPECT_EQ(place.left, control.left) << control.name;
@@ -165,7 +166,7 @@ TEST_F(Form1WindowTest, ControlsStandWhereTheTableSaysAndLabelsFitTheirText) {
       EXPECT_EQ(place.bottom - place.top, text.cy) << control.name;
       // The designed widths were made for the same 11-pixel font: a font of
       // other widths in its place would show here. (Label7's text is ours.)
-      if (control.text[0] != '\0' && std::string(control.name) != "Label7") {
+      if (!control.text.empty() && control.name != "Label7") {
         EXPECT_NEAR(place.right - place.left, control.width, control.width / 10 + 2) << control.name;
       }
     } else {
