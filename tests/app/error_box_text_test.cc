@@ -14,24 +14,25 @@ struct ErrorBoxCase {
   std::string shown;
 };
 
-class ErrorBox : public ::testing::TestWithParam<ErrorBoxCase> {};
+const ErrorBoxCase kErrorBoxCases[] = {
+    {"File not found", "File not found."},
+    {"I/O error 32", "I/O error 32."},
+    {"Done.", "Done."},
+    {"(x)", "(x)"},
+    {"'7,'", "'7,'"},  // 0x27
+    {"trailing space ", "trailing space "},
+    {"a-", "a-"},   // 0x2D, just below
+    {"a/", "a/."},  // 0x2F, just above
+    {"\xD4\xE0\xE9\xEB", "\xD4\xE0\xE9\xEB."},  // Cyrillic, above 0x7F
+    {"", ""},
+};
 
-TEST_P(ErrorBox, AddsAFullStopAfterACodeAboveTheFullStop) {
-  EXPECT_EQ(ErrorBoxText(GetParam().message), GetParam().shown);
+TEST(ErrorBoxTest, AddsAFullStopAfterACodeAboveTheFullStop) {
+  for (const ErrorBoxCase& c : kErrorBoxCases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(ErrorBoxText(c.message), c.shown);
+  }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ErrorBox,
-    ::testing::Values(ErrorBoxCase{"File not found", "File not found."},
-                      ErrorBoxCase{"I/O error 32", "I/O error 32."},
-                      ErrorBoxCase{"Done.", "Done."},
-                      ErrorBoxCase{"(x)", "(x)"},
-                      ErrorBoxCase{"'7,'", "'7,'"},          // 0x27
-                      ErrorBoxCase{"trailing space ", "trailing space "},
-                      ErrorBoxCase{"a-", "a-"},              // 0x2D, just below
-                      ErrorBoxCase{"a/", "a/."},             // 0x2F, just above
-                      ErrorBoxCase{"\xD4\xE0\xE9\xEB", "\xD4\xE0\xE9\xEB."},  // Cyrillic, above 0x7F
-                      ErrorBoxCase{"", ""}));
 
 }  // namespace
 }  // namespace vodosbor

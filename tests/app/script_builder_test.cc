@@ -453,7 +453,9 @@ struct ControlCharacterCase {
 class ControlCharacterInField : public CommandTest,
                                 public ::testing::WithParamInterface<ControlCharacterCase> {};
 
-TEST_P(ControlCharacterInField, IsRefusedWithoutAScript) {
+// Refused before anything is read or written: no corner file, no script, the
+// decimal mark untouched.
+TEST_P(ControlCharacterInField, IsRefusedBeforeAnyOutput) {
   const ControlCharacterCase& c = GetParam();
   if (!c.subfolder.empty()) {
     ASSERT_TRUE(std::filesystem::create_directory(Path(c.subfolder)));
@@ -465,8 +467,9 @@ TEST_P(ControlCharacterInField, IsRefusedWithoutAScript) {
   ClickScript();
   EXPECT_EQ(window_.errors, std::vector<std::string>{c.error});
   EXPECT_EQ(Bytes(c.subfolder + c.name + ".bas"), "earlier script\r\n");
+  EXPECT_NE(access(Path(c.subfolder + c.name + ".dat").c_str(), F_OK), 0);
   EXPECT_TRUE(window_.script_statuses.empty());
-  EXPECT_EQ(DecimalMark(), '.');
+  EXPECT_EQ(DecimalMark(), ',');
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -155,6 +155,12 @@ TEST(TextFileFailureTest, ReadOnlyFileForWritingIsAccessDenied) {
 }
 
 TEST(TextFileFailureTest, TooManyOpenFilesIsError4) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' runtime checks memory through a pipe of its own, which a
+  // process without a free descriptor cannot make: it then reports a fault
+  // that is not there.
+  GTEST_SKIP() << "needs free descriptors for the sanitizer runtime";
+#endif
   ScratchFolder folder;
   WriteBytes(folder / "in.txt", "x\r\n");
   // Every descriptor above the three standard ones is refused.
