@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/module_state.h"
+#include "app/throttled_caption.h"
 #include "app/win32_form1_window.h"
 #include "app/win32_text.h"
 #include "text/number_text.h"
@@ -46,8 +47,9 @@ int main() {
   }
   double every_row = NanosecondsPerCall(Clock::now() - start, kDrawn);
 
-  std::printf("SetCaption, drawn at most every 200 ms: %.0f ns per row (%.0f ns of it the text)\n",
-              throttled, text_only);
+  std::printf("SetCaption, drawn at most every %lld ms: %.0f ns per row (%.0f ns of it the text)\n",
+              static_cast<long long>(vodosbor::ThrottledCaption::kDrawInterval.count()), throttled,
+              text_only);
   std::printf("SetWindowTextW on every row:            %.0f ns per row\n", every_row);
   std::printf("a million rows: %.2f s throttled, %.1f s drawing every row (%zu)\n",
               throttled * kRows / 1e9, every_row * kRows / 1e9, sink % 2);
