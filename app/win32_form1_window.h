@@ -1,6 +1,6 @@
-// The main window on Windows: a dialog box built from the table of
-// win32_form1_layout.h, with the Win32 API itself. It runs TForm1's commands
-// on the clicks of its buttons and is their CommandWindow.
+// The main window on Windows: a dialog box built with the Win32 API itself
+// from the window's description (app/form1_description.h). It runs TForm1's
+// commands on the clicks of its buttons and is their CommandWindow.
 #ifndef VODOSBOR_APP_WIN32_FORM1_WINDOW_H_
 #define VODOSBOR_APP_WIN32_FORM1_WINDOW_H_
 
