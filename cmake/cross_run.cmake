@@ -11,9 +11,15 @@ function(vodosbor_program_command target out_var)
     return()
   endif()
   set(wrapper ${CMAKE_BINARY_DIR}/run-under-emulator/${target})
+  set(${out_var} ${wrapper} PARENT_SCOPE)
+  # One script per program, however many test folders ask for it.
+  get_property(made GLOBAL PROPERTY vodosbor_run_under_emulator_${target})
+  if(made)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY vodosbor_run_under_emulator_${target} TRUE)
   file(GENERATE OUTPUT ${wrapper}
        CONTENT "#!/bin/sh\nLC_ALL=ru_RU.UTF-8 VODOSBOR_UNDER_WINE=1 exec ${CMAKE_CROSSCOMPILING_EMULATOR} '$<TARGET_FILE:${target}>' \"$@\"\n"
        FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                         WORLD_READ WORLD_EXECUTE)
-  set(${out_var} ${wrapper} PARENT_SCOPE)
 endfunction()
