@@ -1,8 +1,8 @@
 // The centre calculator through the second button: the centre file, the
 // caption's row numbers, and what a run that stops leaves behind.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -199,7 +199,7 @@ TEST_F(CommandTest, MissingPointFileNamesItAndChangesNothing) {
   for (bool folder_of_that_name : {false, true}) {
     SCOPED_TRACE(folder_of_that_name ? "a folder named 1_p.dat" : "no 1_p.dat at all");
     if (folder_of_that_name) {
-      ASSERT_EQ(mkdir(Path("1_p.dat").c_str(), 0700), 0);
+      ASSERT_TRUE(std::filesystem::create_directory(Path("1_p.dat")));
     }
     Put("1_c.txt", "earlier centre\r\n");
     window_.Forget();

@@ -275,7 +275,7 @@ TEST_F(CommandTest, WideCornerNumbersTouchAndTooManyRowsAreRefused) {
 }
 
 TEST_F(CommandTest, SpacesAtTheEndsOfTheFieldsStayInTheStem) {
-  ASSERT_EQ(mkdir(Path(" d ").c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(Path(" d ")));
   window_.folder = folder_.Path() + " d /";
   window_.name = " 1 ";
   Put(" d / 1 .bln", kSixLineContour);
@@ -388,7 +388,7 @@ TEST_F(CommandTest, MissingContourFileShowsTheMessageAndChangesNothing) {
   for (bool folder_of_that_name : {false, true}) {
     SCOPED_TRACE(folder_of_that_name ? "a folder named 1.bln" : "no 1.bln at all");
     if (folder_of_that_name) {
-      ASSERT_EQ(mkdir(Path("1.bln").c_str(), 0700), 0);
+      ASSERT_TRUE(std::filesystem::create_directory(Path("1.bln")));
     }
     Put("1.bas", "earlier script\r\n");
     state_.ContourLineCount = 42;
@@ -431,7 +431,7 @@ TEST_F(CommandTest, EmptyFolderFieldUsesTheCurrentFolder) {
 // A double quote in a field is doubled inside the script's strings, so a
 // field can never close its literal; the status text shows it as typed.
 TEST_F(CommandTest, DoubleQuotesInFieldsAreDoubledInTheScript) {
-  ASSERT_EQ(mkdir(Path("q\"d").c_str(), 0700), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(Path("q\"d")));
   window_.folder = folder_.Path() + "q\"d/";
   window_.name = "n\"m";
   Put("q\"d/n\"m.bln", kSixLineContour);
@@ -458,7 +458,7 @@ class ControlCharacterInField : public CommandTest,
 TEST_P(ControlCharacterInField, IsRefusedBeforeAnyOutput) {
   const ControlCharacterCase& c = GetParam();
   if (!c.subfolder.empty()) {
-    ASSERT_EQ(mkdir(Path(c.subfolder).c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(Path(c.subfolder)));
   }
   window_.folder = folder_.Path() + c.subfolder;
   window_.name = c.name;

@@ -105,6 +105,8 @@ class Success(unittest.TestCase):
 
 
 class Progress(unittest.TestCase):
+    @unittest.skipIf(os.environ.get("VODOSBOR_UNDER_WINE"),
+                     "under Wine a terminal is Wine's console, which redraws what it is given")
     def test_row_numbers_reach_a_terminal_on_standard_error_only(self):
         import pty
         import select

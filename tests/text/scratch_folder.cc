@@ -5,14 +5,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace vodosbor::testing {
 
 ScratchFolder::ScratchFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vodosbor-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern + "/";
+  // A name that no other folder has: create_directory is false for one that
+  // exists already, so two tests never share a folder.
+  std::random_device seed;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    auto candidate =
+        std::filesystem::temp_directory_path() / ("vodosbor-test-" + std::to_string(seed()));
+    if (std::filesystem::create_directory(candidate)) {
+      path_ = candidate.string() + "/";
+      return;
+    }
+  }
+  throw std::runtime_error("cannot create a scratch folder");
 }
 
 ScratchFolder::~ScratchFolder() {
@@ -41,12 +51,6 @@ std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-int OpenDescriptorCount() {
-  auto entries = std::filesystem::directory_iterator("/proc/self/fd");
-  // The iterator holds one descriptor of its own while it counts.
-  return static_cast<int>(std::distance(entries, std::filesystem::directory_iterator())) - 1;
 }
 
 }  // namespace vodosbor::testing

@@ -27,7 +27,8 @@ class ScratchFolder {
 
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
-// How many files the process has open, from /proc/self/fd.
+// How many files the process has open: the entries of /proc/self/fd on
+// Linux, the process's handles on Windows (open_descriptor_count_*.cc).
 int OpenDescriptorCount();
 
 }  // namespace vodosbor::testing

@@ -1,0 +1,18 @@
+# The Windows ZIP: the two programs, the README and the example catchment.
+#   cpack --preset windows-release   (after the build)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+if(EXISTS ${PROJECT_SOURCE_DIR}/docs/windows.md)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/windows.md DESTINATION docs)
+endif()
+if(EXISTS ${PROJECT_SOURCE_DIR}/examples)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
+endif()
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME vodosbor)
+set(CPACK_PACKAGE_VENDOR vodosbor)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Finds the centre of a catchment from its outline")
+set(CPACK_PACKAGE_FILE_NAME vodosbor-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
