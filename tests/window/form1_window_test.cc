@@ -8,6 +8,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <functional>
 #include <string>
@@ -42,8 +43,15 @@ class Form1WindowTest : public ::testing::Test {
   }
 
   // Lets FLTK handle what is pending and draw.
+  // Lets the window and the X server agree: every request answered, every
+  // event handled and every damaged widget drawn, several times over, since a
+  // loaded machine may answer a configure or an expose late.
   static void Settle() {
-    for (int i = 0; i < 5; ++i) Fl::wait(0.01);
+    for (int i = 0; i < 10; ++i) {
+      Fl::flush();
+      XSync(fl_display, False);
+      Fl::wait(0.01);
+    }
     Fl::flush();
   }
 
