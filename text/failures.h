@@ -13,8 +13,13 @@ namespace vodosbor {
 
 class Failure : public std::runtime_error {
  public:
-  explicit Failure(const std::string& message) : std::runtime_error(message) {}
-  std::string Message() const { return what(); }
+  explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The whole message: what() would end it at a NUL byte, and a number text
+  // quoted in a message may hold one.
+  const std::string& Message() const { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // A failed file operation.
