@@ -1,5 +1,6 @@
 #include "tests/reliability/command_harness.h"
 
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,18 @@ std::string TemporaryFiles(const Tree& tree) {
     if (std::filesystem::path(path).filename().string().starts_with(".vodosbor-")) names += path + " ";
   }
   return names;
+}
+
+MemoryFolder::MemoryFolder() {
+  std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
+  std::string pattern = base + "/vodosbor-test-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern + "/";
+}
+
+MemoryFolder::~MemoryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 std::string InChild(const std::function<std::string()>& body) {
