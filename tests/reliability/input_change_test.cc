@@ -40,7 +40,9 @@ class ActOnOpen {
  public:
   ActOnOpen(const std::string& path, int nth_open, std::function<void()> act)
       : inotify_(inotify_init1(IN_CLOEXEC)) {
-    if (inotify_ < 0 || inotify_add_watch(inotify_, path.c_str(), IN_OPEN) < 0) {
+    // Closes are watched too: inotify merges an event with an identical one
+    // still unread, so two opens in a row could arrive as one.
+    if (inotify_ < 0 || inotify_add_watch(inotify_, path.c_str(), IN_OPEN | IN_CLOSE_NOWRITE) < 0) {
       throw std::runtime_error("inotify failed");
     }
     thread_ = std::thread([this, nth_open, act = std::move(act)] {
