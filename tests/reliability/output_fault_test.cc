@@ -157,6 +157,26 @@ TEST(OutputFaultTest, FolderInPlaceOfAnOutputIsRefusedAndLeftAlone) {
   }
 }
 
+// A symbolic link in an output's place, pointing out of the folder: the new
+// file replaces the link, and what it pointed to is not touched.
+TEST(OutputFaultTest, LinkInPlaceOfAnOutputIsReplacedNotFollowed) {
+  for (const FaultAt& fault : EveryOutput()) {
+    SCOPED_TRACE(CaseName(fault));
+    ScratchFolder root;
+    std::filesystem::create_directory(root / "work");
+    const std::string folder = root / "work/";
+    WriteBytes(folder + kName + fault.files.input_ending, fault.files.input);
+    WriteBytes(root / "outside", "not to be written");
+    const std::string link = folder + kName + fault.files.output_endings[fault.output];
+    std::filesystem::create_symlink("../outside", link);
+    ModuleState state;
+    EXPECT_EQ(Click(fault.files.command, folder, kName, state).rfind("status: ", 0), 0u);
+    EXPECT_EQ(ReadBytes(root / "outside"), "not to be written");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link)));
+    EXPECT_EQ(TemporaryFiles(Snapshot(root.Path())), "");
+  }
+}
+
 // A folder field naming a folder that is not there, or a file: the input
 // cannot be present, so the message box reports it and nothing is written.
 TEST(OutputFaultTest, MissingFolderShowsTheMessageBoxAndWritesNothing) {
