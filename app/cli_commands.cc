@@ -1,5 +1,6 @@
 #include "app/cli_commands.h"
 
+#include "app/cli_grid_commands.h"
 #include "app/cli_platform.h"
 #include "app/cli_window.h"
 #include "app/form1.h"
@@ -27,6 +28,16 @@ constexpr CliCommand kCommands[] = {
      &RunFromArguments<WindowCommand::kScriptBuilder>},
     {"centre", "рассчитать центр водосбора ИМЯ_c.txt по бланкованной сетке ИМЯ_p.dat",
      &RunFromArguments<WindowCommand::kCentreCalculator>},
+    {"grid",
+     "сетка скрипта по ИМЯ.bln без программы построения сеток, бланкованная контуром "
+     "(флаг 1 — внутри, 0 — вне; узел на границе — внутри), в ИМЯ_p.dat; z — билинейная "
+     "интерполяция номеров углов 1–4, не z программы построения сеток, нигде не используется",
+     &RunGridFromArguments},
+    {"run", "script, grid и centre подряд: от ИМЯ.bln до центра ИМЯ_c.txt", &RunAllFromArguments},
+    {"report",
+     "(ПАПКА ИМЯ [--svg ФАЙЛ]) центр по узлам ИМЯ_p.dat против точного центра тяжести "
+     "площади контура ИМЯ.bln; лежит ли центр внутри; с --svg — рисунок SVG в ФАЙЛ",
+     &RunReportFromArguments},
 };
 }  // namespace
 

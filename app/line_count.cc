@@ -8,16 +8,11 @@
 namespace vodosbor {
 
 int32_t CountLines(SequentialTextFile& file, std::string& last_line) {
-  int32_t count = 0;
-  last_line.clear();
-  while (!file.AtTextEnd()) {
-    file.NextLine(last_line);
-    if (count == std::numeric_limits<int32_t>::max()) {
-      throw InputFormatError(texts::TooManyLines(file.Name()));
-    }
-    ++count;
+  int64_t count = file.CountLinesToEnd(last_line);
+  if (count > std::numeric_limits<int32_t>::max()) {
+    throw InputFormatError(texts::TooManyLines(file.Name()));
   }
-  return count;
+  return static_cast<int32_t>(count);
 }
 
 }  // namespace vodosbor

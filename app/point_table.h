@@ -7,13 +7,18 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace vodosbor {
 
 class PointTable {
  public:
-  // Raises std::bad_alloc when rows x columns cells cannot be held.
+  PointTable() = default;
+  ~PointTable();
+  PointTable(const PointTable&) = delete;
+  PointTable& operator=(const PointTable&) = delete;
+
+  // Raises std::bad_alloc when rows x columns cells cannot be held; the table
+  // is then unchanged.
   void Resize(int32_t rows, int32_t columns);
 
   int32_t Rows() const { return rows_; }
@@ -21,15 +26,19 @@ class PointTable {
 
   double& Cell(int32_t row, int32_t column) {
     assert(row >= 0 && row < rows_ && column >= 0 && column < columns_);
-    return cells_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
-                  static_cast<size_t>(column)];
+    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                  static_cast<std::size_t>(column)];
   }
   double Cell(int32_t row, int32_t column) const {
     return const_cast<PointTable*>(this)->Cell(row, column);
   }
 
  private:
-  std::vector<double> cells_;
+  std::size_t CellCount() const {
+    return static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
+  }
+
+  double* cells_ = nullptr;
   int32_t rows_ = 0;
   int32_t columns_ = 0;
 };

@@ -39,27 +39,27 @@ inline std::string NoContourVertex(std::string_view file_name) {
       "\xEA\xEE\xED\xF2\xF3\xF0\xE0");
 }
 
-// "Файл <name>, строка <line>: полей <fields>, а в последней строке <expected>"
-inline std::string FieldCountDiffers(std::string_view file_name, long long line, long long fields,
-                                     long long expected) {
+// "Файл <name>, строка <line>: полей <fields>"
+inline std::string LineFields(std::string_view file_name, long long line, long long fields) {
   return std::string(kFile)
       .append(file_name)
       .append(", \xF1\xF2\xF0\xEE\xEA\xE0 ")
       .append(std::to_string(line))
       .append(": \xEF\xEE\xEB\xE5\xE9 ")
-      .append(std::to_string(fields))
+      .append(std::to_string(fields));
+}
+
+// "Файл <name>, строка <line>: полей <fields>, а в последней строке <expected>"
+inline std::string FieldCountDiffers(std::string_view file_name, long long line, long long fields,
+                                     long long expected) {
+  return LineFields(file_name, line, fields)
       .append(", \xE0 \xE2 \xEF\xEE\xF1\xEB\xE5\xE4\xED\xE5\xE9 \xF1\xF2\xF0\xEE\xEA\xE5 ")
       .append(std::to_string(expected));
 }
 
 // "Файл <name>, строка <line>: полей <fields>, нужно не меньше 3"
 inline std::string TooFewFields(std::string_view file_name, long long line, long long fields) {
-  return std::string(kFile)
-      .append(file_name)
-      .append(", \xF1\xF2\xF0\xEE\xEA\xE0 ")
-      .append(std::to_string(line))
-      .append(": \xEF\xEE\xEB\xE5\xE9 ")
-      .append(std::to_string(fields))
+  return LineFields(file_name, line, fields)
       .append(", \xED\xF3\xE6\xED\xEE \xED\xE5 \xEC\xE5\xED\xFC\xF8\xE5 3");
 }
 

@@ -101,9 +101,10 @@ void BM_PlainRead(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * points.Size()));
 }
 
-BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NextLine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NextLineReturningString)->Unit(benchmark::kMillisecond);
+// Rates by wall-clock time: the read() calls spend it in the kernel.
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NextLine)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NextLineReturningString)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vodosbor

@@ -20,6 +20,10 @@ void RunScriptBuilder(CommandWindow& window, ModuleState& s) {
     window.ShowMessage(texts::kContourFileMissing);
     return;
   }
+  // The field texts become string literals of code that the user runs: a
+  // control character there is refused before anything is read or written.
+  RequireNoControlCharacters(window.FolderText(), texts::kFolderField);
+  RequireNoControlCharacters(window.NameText(), texts::kNameField);
   // Whatever ends the command, the file it has open is released.
   ReleaseOnExit release(s.WorkFile);
 
@@ -56,14 +60,10 @@ void RunScriptBuilder(CommandWindow& window, ModuleState& s) {
 
   const GridGeometry geometry = ComputeGridGeometry(bounds);
 
-  // Script file: the field texts become string literals of code the user runs.
-  const std::string folder = window.FolderText();
-  const std::string name = window.NameText();
-  RequireNoControlCharacters(folder, texts::kFolderField);
-  RequireNoControlCharacters(name, texts::kNameField);
+  // Script file.
   s.WorkFile.BindName(FileStem(window) + ".bas");
   s.WorkFile.CreateToWrite();
-  PutScriptLines(s.WorkFile, ScriptLines(folder, name, bounds, geometry));
+  PutScriptLines(s.WorkFile, ScriptLines(window.FolderText(), window.NameText(), bounds, geometry));
   s.WorkFile.CloseText();
 
   window.SetScriptStatus(texts::ScriptCreated(FileStem(window)));

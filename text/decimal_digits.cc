@@ -6,18 +6,15 @@
 namespace vodosbor {
 namespace {
 
-constexpr long double kExactPowers[28] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kLargestExactPower = 27;
 
 }  // namespace
 
 long double PowerOfTen(int k) {
   int magnitude = k < 0 ? -k : k;
   long double power;
-  if (magnitude <= 27) {
-    power = kExactPowers[magnitude];
+  if (magnitude <= kLargestExactPower) {
+    power = ExactPowerOfTen(magnitude);
   } else {
     // Beyond 10^27 no power of ten is exact; square-and-multiply keeps the
     // error to a few units in the last place.
@@ -34,7 +31,9 @@ long double PowerOfTen(int k) {
 long double ScaleByPowerOfTen(long double a, int k) {
   if (k == 0) return a;
   int magnitude = k < 0 ? -k : k;
-  if (magnitude <= 27) return k > 0 ? a * kExactPowers[magnitude] : a / kExactPowers[magnitude];
+  if (magnitude <= kLargestExactPower) {
+    return k > 0 ? a * ExactPowerOfTen(magnitude) : a / ExactPowerOfTen(magnitude);
+  }
   long double power = PowerOfTen(magnitude);
   if (std::isinf(power)) {
     // The power itself leaves the extended range although a x 10^k may not.
@@ -45,6 +44,9 @@ long double ScaleByPowerOfTen(long double a, int k) {
 }
 
 int DecimalExponent(long double a) {
+  // Below 10^-4900 the powers of ten that the comparisons need leave the
+  // extended range: count in a value moved up by 10^100 instead.
+  if (a < 1e-4900L) return DecimalExponent(a * 1e100L) - 100;
   int m = static_cast<int>(std::floor(std::log10(a)));
   // log10 may be one off next to a power of ten; the comparisons decide.
   while (m > -4960 && a < PowerOfTen(m)) --m;

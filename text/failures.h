@@ -14,8 +14,8 @@ namespace vodosbor {
 class Failure : public std::runtime_error {
  public:
   explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
-  // The whole message: what() would end it at a NUL byte, and a number text
-  // quoted in a message may hold one.
+  // The whole message. what() ends at a NUL byte, which the text of an
+  // invalid number can hold; Message() keeps it and everything after it.
   const std::string& Message() const { return message_; }
 
  private:

@@ -10,8 +10,9 @@
 //   ENOSPC, EDQUOT, EFBIG          112 (the disk, quota or file size is full)
 //   ENAMETOOLONG                   206
 //   any other errno e              1000 + e (so EIO, 5 on Linux, is 1005)
-// A name of more than 259 characters fails with 206 and a name holding byte
-// 0x98, which has no UTF-8 form, with 123, before any system call.
+// A name of more than 259 characters fails with 206, and a name holding byte
+// 0x98, which has no UTF-8 form, or a NUL, which would cut it short, with 123,
+// before any system call.
 //
 // Writing replaces a file only once it is complete: the text goes to a
 // temporary file ".vodosbor-XXXXXX" in the target's folder, which Finish
@@ -95,7 +96,7 @@ bool IsFolder(const std::string& path) {
 std::string SystemName(const std::string& name) {
   if (name.size() > kMaxNameLength) throw InputOutputError(kNameTooLong);
   std::optional<std::string> utf8 = Utf8FromCp1251(name);
-  if (!utf8) throw InputOutputError(kInvalidName);
+  if (!utf8 || name.find('\0') != std::string::npos) throw InputOutputError(kInvalidName);
   return *std::move(utf8);
 }
 
@@ -242,7 +243,8 @@ void OpenFile::Finish() {
 
 bool SystemFileIsPresent(const std::string& name) {
   std::optional<std::string> path = Utf8FromCp1251(name);
-  if (!path) return false;  // no file can carry a name the system cannot hold
+  // No file can carry a name the system cannot hold.
+  if (!path || name.find('\0') != std::string::npos) return false;
   size_t slash = path->rfind('/');
   std::string last = slash == std::string::npos ? *path : path->substr(slash + 1);
   if (last.find_first_of("*?") == std::string::npos) {

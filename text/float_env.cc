@@ -12,18 +12,6 @@ static_assert(LDBL_MANT_DIG == 64,
 
 namespace {
 [[noreturn]] void Fail(FloatingPointKind kind) { throw FloatingPointError(kind); }
-
-// Operands are finite whenever they come from stored doubles or from
-// ParseNumber, so an infinite result is an overflow and a NaN an invalid one.
-long double Checked(long double result) {
-  if (std::isnan(result)) Fail(FloatingPointKind::kInvalidOperation);
-  if (std::isinf(result)) Fail(FloatingPointKind::kOverflow);
-  return result;
-}
-
-void CheckOperand(long double x) {
-  if (std::isnan(x)) Fail(FloatingPointKind::kInvalidOperation);
-}
 }  // namespace
 
 void EstablishFloatingPointEnvironment() {
@@ -35,39 +23,25 @@ void EstablishFloatingPointEnvironment() {
 #endif
 }
 
-double StoreDouble(long double value) {
-  CheckOperand(value);
-  auto stored = static_cast<double>(value);
-  if (std::isinf(stored) && !std::isinf(value)) Fail(FloatingPointKind::kOverflow);
-  return stored;
+void FailToStore(long double value) {
+  // An infinite value has no failure of its own here: it was one already.
+  Fail(std::isnan(value) ? FloatingPointKind::kInvalidOperation : FloatingPointKind::kOverflow);
 }
 
-long double Quotient(long double dividend, long double divisor) {
-  CheckOperand(dividend);
-  CheckOperand(divisor);
+void FailQuotient(long double dividend, long double divisor) {
+  if (std::isnan(dividend) || std::isnan(divisor)) Fail(FloatingPointKind::kInvalidOperation);
   if (divisor == 0.0L) {
     Fail(dividend == 0.0L ? FloatingPointKind::kInvalidOperation
                           : FloatingPointKind::kDivisionByZero);
   }
-  return Checked(dividend / divisor);
+  Fail(FloatingPointKind::kOverflow);
 }
 
-long double Sum(long double a, long double b) {
-  CheckOperand(a);
-  CheckOperand(b);
-  return Checked(a + b);
-}
-
-long double Difference(long double a, long double b) {
-  CheckOperand(a);
-  CheckOperand(b);
-  return Checked(a - b);
-}
-
-long double Product(long double a, long double b) {
-  CheckOperand(a);
-  CheckOperand(b);
-  return Checked(a * b);
+void FailArithmetic(long double a, long double b) {
+  // Sums, differences and products of finite operands are never a NaN: an
+  // infinity is a result beyond the extended range.
+  if (std::isnan(a) || std::isnan(b)) Fail(FloatingPointKind::kInvalidOperation);
+  Fail(FloatingPointKind::kOverflow);
 }
 
 }  // namespace vodosbor

@@ -12,37 +12,51 @@
 namespace vodosbor {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The value of a digit byte, or a value above 9 for any other byte.
+unsigned DigitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
 // The whole number N that all digits of a number text write, built digit by
-// digit as N x 10 + digit in extended precision. Up to 19 digits N is exact,
-// so it is kept in an integer until then.
+// digit as N x 10 + digit in extended precision. N is exact while it stays
+// below 2^64, so it is kept in an integer until then.
 class DigitAccumulator {
  public:
-  void Add(int digit) {
-    if (!extended_) {
-      if (exact_ < kExactLimit || (exact_ == kExactLimit && digit <= 5)) {
-        exact_ = exact_ * 10 + static_cast<uint64_t>(digit);
-        return;
-      }
-      extended_ = true;
-      value_ = static_cast<long double>(exact_);
+  // False when the digit was dropped (see Dropped).
+  bool Add(unsigned digit) {
+    if (exact_ < kExactLimit) {
+      exact_ = exact_ * 10 + digit;
+      return true;
     }
-    if (value_ >= kDropLimit) {
-      // Far beyond what any result can hold: further digits only scale N.
-      ++dropped_;
-      return;
-    }
-    value_ = value_ * 10.0L;
-    value_ = value_ + static_cast<long double>(digit);
+    return AddExtended(digit);
   }
   long double Value() const { return extended_ ? value_ : static_cast<long double>(exact_); }
   // Digits not taken into N because it was already beyond any result's range.
   int64_t Dropped() const { return dropped_; }
 
  private:
-  static constexpr uint64_t kExactLimit = std::numeric_limits<uint64_t>::max() / 10;
+  // Below this N x 10 + 9 still fits in 64 bits.
+  static constexpr uint64_t kExactLimit = (std::numeric_limits<uint64_t>::max() - 9) / 10;
   static constexpr long double kDropLimit = 1e4000L;
+
+  bool AddExtended(unsigned digit) {
+    if (!extended_) {
+      if (exact_ <= (std::numeric_limits<uint64_t>::max() - digit) / 10) {
+        exact_ = exact_ * 10 + digit;
+        return true;
+      }
+      extended_ = true;
+      value_ = static_cast<long double>(exact_);
+      exact_ = std::numeric_limits<uint64_t>::max();  // keeps Add off the integer path
+    }
+    if (value_ >= kDropLimit) {
+      // Far beyond what any result can hold: further digits only scale N.
+      ++dropped_;
+      return false;
+    }
+    value_ = value_ * 10.0L;
+    value_ = value_ + static_cast<long double>(digit);
+    return true;
+  }
+
   uint64_t exact_ = 0;
   long double value_ = 0.0L;
   bool extended_ = false;
@@ -52,8 +66,9 @@ class DigitAccumulator {
 }  // namespace
 
 long double ParseNumber(std::string_view text) {
+  // The text ends at its first NUL: no step below takes a NUL, so the last
+  // test accepts one where it would otherwise want the end.
   const std::string_view whole = text;
-  text = text.substr(0, text.find('\0'));
   const char mark = DecimalMark();
   size_t i = 0;
   const size_t n = text.size();
@@ -64,20 +79,17 @@ long double ParseNumber(std::string_view text) {
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
   DigitAccumulator number;
-  bool mantissa_seen = false;
+  const size_t mantissa_start = i;
+  for (unsigned digit; i < n && (digit = DigitValue(text[i])) <= 9; ++i) number.Add(digit);
+  const int64_t integer_digits_dropped = number.Dropped();
   int64_t fraction_digits = 0;
-  int64_t integer_digits_dropped = 0;
-  for (; i < n && IsDigit(text[i]); ++i, mantissa_seen = true) number.Add(text[i] - '0');
-  integer_digits_dropped = number.Dropped();
   if (i < n && text[i] == mark) {
     ++i;
-    mantissa_seen = true;
-    for (; i < n && IsDigit(text[i]); ++i) {
-      int64_t before = number.Dropped();
-      number.Add(text[i] - '0');
-      if (number.Dropped() == before) ++fraction_digits;
+    for (unsigned digit; i < n && (digit = DigitValue(text[i])) <= 9; ++i) {
+      if (number.Add(digit)) ++fraction_digits;
     }
   }
+  const bool mantissa_seen = i > mantissa_start;
   if (!mantissa_seen) throw invalid();
 
   int64_t exponent = 0;
@@ -85,14 +97,14 @@ long double ParseNumber(std::string_view text) {
     ++i;
     bool exponent_negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
-    for (; i < n && IsDigit(text[i]); ++i) {
-      exponent = exponent * 10 + (text[i] - '0');
+    for (unsigned digit; i < n && (digit = DigitValue(text[i])) <= 9; ++i) {
+      exponent = exponent * 10 + digit;
       if (exponent >= 5000) throw invalid();
     }
     if (exponent_negative) exponent = -exponent;
   }
   while (i < n && text[i] == ' ') ++i;
-  if (i != n) throw invalid();
+  if (i != n && text[i] != '\0') throw invalid();
 
   long double value = number.Value();
   if (value != 0.0L) {
@@ -108,7 +120,8 @@ long double ParseNumber(std::string_view text) {
       value = ScaleByPowerOfTen(value, -kStep);
       scale += kStep;
     }
-    value = ScaleByPowerOfTen(value, static_cast<int>(scale));
+    value = scale >= 0 ? value * ExactPowerOfTen(static_cast<int>(scale))
+                       : value / ExactPowerOfTen(static_cast<int>(-scale));
     if (std::isinf(value)) throw invalid();
   }
   return negative ? -value : value;

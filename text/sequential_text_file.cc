@@ -106,6 +106,46 @@ void SequentialTextFile::NextLine(std::string& line) {
   }
 }
 
+int64_t SequentialTextFile::CountLinesToEnd(std::string& last_line) {
+  if (mode_ != Mode::kReading) throw InputOutputError(kFileNotOpenForInput);
+  int64_t count = 0;
+  std::string unended;  // the bytes of the line that no LF has ended yet
+  std::string ended;    // the bytes of the last line an LF ended
+  while (begin_ < end_ || FillBuffer()) {
+    const char* const data = buffer_.get() + begin_;
+    const char* const end = buffer_.get() + end_;
+    const char* line = data;  // where the line that the next LF ends begins
+    const char* last_start = nullptr;
+    const char* last_lf = nullptr;
+    int64_t lines = 0;
+    for (const void* lf; (lf = std::memchr(line, '\n', static_cast<size_t>(end - line))) != nullptr;) {
+      ++lines;
+      last_start = line;
+      last_lf = static_cast<const char*>(lf);
+      line = last_lf + 1;
+    }
+    if (lines > 0) {
+      count += lines;
+      if (lines == 1) {
+        ended = std::move(unended);  // the line began before this block, or at its start
+        ended.append(data, static_cast<size_t>(last_lf - data));
+      } else {
+        ended.assign(last_start, static_cast<size_t>(last_lf - last_start));
+      }
+      unended.assign(line, static_cast<size_t>(end - line));
+    } else {
+      unended.append(data, static_cast<size_t>(end - data));
+    }
+    begin_ = end_;
+  }
+  // Bytes after the last LF are a last line without a line end.
+  if (!unended.empty()) ++count;
+  const std::string& last = unended.empty() ? ended : unended;
+  last_line.clear();
+  AppendWithoutCr(last_line, last.data(), last.size());
+  return count;
+}
+
 void SequentialTextFile::PutText(std::string_view text) {
   if (mode_ != Mode::kWriting) throw InputOutputError(kFileNotOpenForOutput);
   if (text.size() > kBlockSize - end_) {

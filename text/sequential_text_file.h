@@ -22,6 +22,7 @@
 #ifndef VODOSBOR_TEXT_SEQUENTIAL_TEXT_FILE_H_
 #define VODOSBOR_TEXT_SEQUENTIAL_TEXT_FILE_H_
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,12 @@ class SequentialTextFile {
   bool AtTextEnd();                 // 104 when not open for reading
   std::string NextLine();           // 104 when not open for reading
   void NextLine(std::string& line); // the same, into a string that is reused
+
+  // Reads the rest of the text and gives the number of lines that NextLine
+  // would have read one by one, and the text of the last of them (empty when
+  // none is left): the counting pass over a file of millions of lines,
+  // without a copy of each. 104 when not open for reading.
+  int64_t CountLinesToEnd(std::string& last_line);
 
   void PutText(std::string_view text);  // 105 when not open for writing
   void PutLineEnd();                    // 105 when not open for writing

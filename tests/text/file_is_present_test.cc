@@ -60,6 +60,7 @@ TEST(FileIsPresentTest, AnswersForFilesFoldersAndWildcards) {
   for (const PresenceCase& c : cases) {
     EXPECT_EQ(FileIsPresent(folder / c.name), c.present) << c.name;
   }
+  EXPECT_FALSE(FileIsPresent(folder / std::string("1.bln\0x", 7)));  // never cut short at a NUL
 }
 
 TEST(FileIsPresentTest, NamesLongerThan259CharactersAreNeverPresent) {

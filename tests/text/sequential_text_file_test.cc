@@ -24,12 +24,27 @@ std::vector<std::string> ReadAllLines(SequentialTextFile& file) {
   return lines;
 }
 
+// The lines of the bytes, read with NextLine; on the way it checks that
+// CountLinesToEnd counts the same lines and keeps the same last one, from the
+// start and after the first line.
 std::vector<std::string> LinesOf(const ScratchFolder& folder, const std::string& bytes) {
   WriteBytes(folder / "in.txt", bytes);
   SequentialTextFile file;
   file.BindName(folder / "in.txt");
   file.OpenToRead();
   std::vector<std::string> lines = ReadAllLines(file);
+  const std::string last = lines.empty() ? std::string() : lines.back();
+  std::string counted_last = "not set";
+  file.OpenToRead();
+  EXPECT_EQ(file.CountLinesToEnd(counted_last), static_cast<int64_t>(lines.size()));
+  EXPECT_EQ(counted_last, last);
+  EXPECT_TRUE(file.AtTextEnd());
+  if (!lines.empty()) {
+    file.OpenToRead();
+    file.NextLine();
+    EXPECT_EQ(file.CountLinesToEnd(counted_last), static_cast<int64_t>(lines.size()) - 1);
+    EXPECT_EQ(counted_last, lines.size() > 1 ? last : std::string());
+  }
   file.CloseText();
   return lines;
 }

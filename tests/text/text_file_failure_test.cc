@@ -74,6 +74,7 @@ TEST(TextFileFailureTest, OpeningFailsWithTheCodeAndMessageOfTheCause) {
       {"a folder", "folder", "5: File access denied", "5: File access denied"},
       {"a folder with a final slash", "folder/", "5: File access denied", "5: File access denied"},
       {"a name without UTF-8 form", "bad\x98name.txt", "123: I/O error 123", "123: I/O error 123"},
+      {"a NUL in the name", std::string("file.txt\0x", 10), "123: I/O error 123", "123: I/O error 123"},
   };
   for (const NameCase& c : cases) {
     EXPECT_EQ(OpenToReadFailure(folder / c.name), c.to_read) << c.what;
@@ -112,35 +113,70 @@ TEST(TextFileFailureTest, FileInUseByARunningProgramIsError32) {
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"program"}));
 }
 
+// Runs the operation in a child process, after setup there, and gives the
+// failure it raised, so that the child's lowered limits or user stay there.
+std::string FailureInChild(const std::function<bool()>& setup, const std::function<void()>& operation) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return "no pipe";
+  pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    if (!setup()) _exit(2);
+    std::string failure = FailureOf(operation);
+    ssize_t written = write(pipe_ends[1], failure.data(), failure.size());
+    _exit(written == static_cast<ssize_t>(failure.size()) ? 0 : 1);
+  }
+  close(pipe_ends[1]);
+  std::string failure;
+  char text[256];
+  ssize_t size;
+  while ((size = read(pipe_ends[0], text, sizeof text)) > 0) failure.append(text, static_cast<size_t>(size));
+  close(pipe_ends[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return "no child";
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child failed: " + std::to_string(status);
+  return failure;
+}
+
 TEST(TextFileFailureTest, ReadOnlyFileForWritingIsAccessDenied) {
   ScratchFolder folder;
   std::string name = folder / "read-only.txt";
   WriteBytes(name, "earlier\r\n");
   ASSERT_EQ(chmod(name.c_str(), 0444), 0);
   ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);  // writable even for others
-  // The owner of a file may be root, who writes read-only files; the test
-  // then runs the operation as the unprivileged user "nobody".
-  int pipe_ends[2];
-  ASSERT_EQ(pipe(pipe_ends), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(pipe_ends[0]);
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-    std::string failure = CreateToWriteFailure(name);
-    ssize_t written = write(pipe_ends[1], failure.data(), failure.size());
-    _exit(written == static_cast<ssize_t>(failure.size()) ? 0 : 1);
-  }
-  close(pipe_ends[1]);
-  char text[256];
-  ssize_t size = read(pipe_ends[0], text, sizeof text);
-  close(pipe_ends[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed: " << status;
-  EXPECT_EQ(std::string(text, static_cast<size_t>(size > 0 ? size : 0)), "5: File access denied");
+  // Root writes read-only files; as root the operation runs as the
+  // unprivileged user "nobody".
+  auto as_unprivileged_user = [] { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); };
+  SequentialTextFile file;
+  file.BindName(name);
+  EXPECT_EQ(FailureInChild(as_unprivileged_user, [&] { file.CreateToWrite(); }), "5: File access denied");
   EXPECT_EQ(ReadBytes(name), "earlier\r\n");
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"read-only.txt"}));
+}
+
+TEST(TextFileFailureTest, TooManyOpenFilesIsError4) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' runtime checks memory through a pipe of its own, which a
+  // process without a free descriptor cannot make: it then reports a fault
+  // that is not there.
+  GTEST_SKIP() << "needs free descriptors for the sanitizer runtime";
+#endif
+  ScratchFolder folder;
+  WriteBytes(folder / "in.txt", "x\r\n");
+  // Every descriptor above the three standard ones is refused.
+  auto with_three_descriptors = [] {
+    rlimit limit;
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = 3;
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0;
+  };
+  SequentialTextFile file;
+  file.BindName(folder / "in.txt");
+  EXPECT_EQ(FailureInChild(with_three_descriptors, [&] { file.OpenToRead(); }), "4: Too many open files");
+  EXPECT_EQ(FailureInChild(with_three_descriptors, [&] { file.CreateToWrite(); }), "4: Too many open files");
+  file.BindName(folder / "new.txt");
+  EXPECT_EQ(FailureInChild(with_three_descriptors, [&] { file.CreateToWrite(); }), "4: Too many open files");
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"in.txt"}));
 }
 
 TEST(TextFileFailureTest, OperationsInTheWrongStateFailWithTheirCodes) {

@@ -1,0 +1,151 @@
+#include "grid/catchment_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "app/file_stem.h"
+#include "app/line_count.h"
+#include "centre/grid_reader.h"
+#include "grid/blanking.h"
+#include "grid/contour_input.h"
+#include "grid/grid_texts.h"
+#include "grid/report_svg.h"
+#include "grid/report_texts.h"
+#include "text/failures.h"
+#include "text/number_text.h"
+
+namespace vodosbor {
+namespace {
+
+// A short number for the reader: `digits` significant digits, "." as the mark.
+std::string ShortNumberText(double value, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
+  return text;
+}
+
+std::string PointText(std::string_view lead, double x, double y) {
+  return std::string(lead)
+      .append(GeneralNumberText(x))
+      .append(texts::kAndY)
+      .append(GeneralNumberText(y));
+}
+
+// The blanked point file, read and checked as the centre calculator reads
+// it, into `values`; returns the number of lines.
+int32_t ReadNodeTable(SequentialTextFile& file, const std::string& name, CommandWindow& window,
+                      PointTable& values) {
+  file.BindName(name);
+  file.OpenToRead();
+  std::string last_line;
+  const int32_t count = CountLines(file, last_line);
+  const int32_t columns = FieldCount(last_line);
+  if (count > 0) RequireNodeFields(name, count, columns);
+  values.Resize(count, columns);
+  file.OpenToRead();
+  ParseNodeLines(file, values, count, window);
+  file.CloseText();
+  return count;
+}
+
+}  // namespace
+
+CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const ContourBounds& box,
+                                    const PointTable& nodes, int32_t node_count) {
+  CatchmentReport report{};
+  report.box = box;
+  report.grid_centre = ComputeCentre(nodes, node_count);
+  report.area_centroid = KeptAreaCentroid(outlines, box);
+  const Centre& c = report.grid_centre;
+  report.distance = std::hypot(static_cast<long double>(report.area_centroid.x) - c.x,
+                               static_cast<long double>(report.area_centroid.y) - c.y);
+  report.diagonal = std::hypot(static_cast<long double>(box.xMax) - box.xMin,
+                               static_cast<long double>(box.yMax) - box.yMin);
+  report.centre_inside = PointIsKept(outlines, c.x, c.y);
+  long double nearest = std::numeric_limits<long double>::infinity();
+  for (int32_t r = 0; r < node_count; ++r) {
+    if (!NodeIsKept(nodes, r)) {
+      ++report.blanked_nodes;
+      continue;
+    }
+    ++report.kept_nodes;
+    const double x = nodes.Cell(r, 0), y = nodes.Cell(r, 1);
+    const long double d =
+        std::hypot(static_cast<long double>(x) - c.x, static_cast<long double>(y) - c.y);
+    if (!report.centre_inside && d < nearest) {
+      nearest = d;
+      report.inside_point = Vertex{x, y};
+    }
+  }
+  return report;
+}
+
+std::string CatchmentReportText(const CatchmentReport& report) {
+  std::string text = PointText(texts::kGridCentreIs, report.grid_centre.x, report.grid_centre.y);
+  text += '\n';
+  if (report.area_centroid.area > 0) {
+    text += PointText(texts::kAreaCentroidIs, report.area_centroid.x, report.area_centroid.y);
+    text += '\n';
+    text.append(texts::kDistanceIs).append(ShortNumberText(static_cast<double>(report.distance), 6));
+    if (report.diagonal > 0) {
+      text.append(" (")
+          .append(ShortNumberText(static_cast<double>(100 * report.distance / report.diagonal), 3))
+          .append(texts::kPercentOfDiagonal);
+    }
+    text += '\n';
+  } else {
+    text.append(texts::kNoKeptArea).append("\n");
+  }
+  text.append(texts::kNodesKept)
+      .append(std::to_string(report.kept_nodes))
+      .append(texts::kNodesBlanked)
+      .append(std::to_string(report.blanked_nodes))
+      .append("\n");
+  if (report.centre_inside) {
+    text.append(texts::kCentreInside);
+  } else {
+    text += PointText(texts::kCentreOutside, report.inside_point->x, report.inside_point->y);
+  }
+  text += '\n';
+  return text;
+}
+
+CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& file,
+                                  const std::optional<std::string>& svg_name) {
+  const std::string stem = FileStem(window);
+  const std::string contour_name = stem + ".bln";
+  const std::string point_name = stem + "_p.dat";
+  if (!FileIsPresent(contour_name)) return {true, texts::InputFileMissing(contour_name)};
+  if (!FileIsPresent(point_name)) return {true, texts::InputFileMissing(point_name)};
+
+  PointDecimalMark mark;
+  ReleaseOnExit release(file);
+
+  PointTable rows;
+  const int32_t line_count = ReadContourRows(file, contour_name, rows);
+  const std::vector<Outline> outlines = SplitOutlines(rows, line_count, contour_name);
+  const ContourBounds box = FindContourBounds(rows, line_count);
+  PointTable nodes;
+  const int32_t node_count = ReadNodeTable(file, point_name, window, nodes);
+  bool any_kept = false;
+  for (int32_t r = 0; r < node_count && !any_kept; ++r) any_kept = NodeIsKept(nodes, r);
+  if (!any_kept) {
+    throw InputFormatError(
+        std::string(texts::kFile).append(point_name).append(texts::kAllNodesBlanked));
+  }
+
+  const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes, node_count);
+  std::string text = CatchmentReportText(report);
+  if (OnlyInsidesBlanked(outlines)) text.append(texts::kOnlyInsideBlanked).append("\n");
+  if (svg_name) {
+    file.BindName(*svg_name);
+    file.CreateToWrite();
+    file.PutText(ReportSvg(outlines, nodes, node_count, report, window.NameText()));
+    file.CloseText();
+    text.append(texts::kPictureIs).append(*svg_name).append("\n");
+  }
+  return {false, text};
+}
+
+}  // namespace vodosbor

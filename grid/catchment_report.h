@@ -1,0 +1,51 @@
+// The report command: sets the centre that the centre calculator makes of
+// the blanked point file against the exact area centroid of the outlines of
+// the contour file, and tells whether that centre lies inside the catchment.
+// Optionally draws both, with the outline and the kept nodes, as an SVG.
+#ifndef VODOSBOR_GRID_CATCHMENT_REPORT_H_
+#define VODOSBOR_GRID_CATCHMENT_REPORT_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/command_window.h"
+#include "app/point_table.h"
+#include "centre/centre_mean.h"
+#include "grid/area_centroid.h"
+#include "grid/bln_outlines.h"
+#include "grid/command_outcome.h"
+#include "script/grid_geometry.h"
+
+namespace vodosbor {
+
+// A node that the blanking left: z below 1e14, the centre calculator's test.
+inline bool NodeIsKept(const PointTable& nodes, int32_t row) { return nodes.Cell(row, 2) < 1e14; }
+
+struct CatchmentReport {
+  ContourBounds box;
+  Centre grid_centre;          // as the centre calculator computes it
+  AreaCentroid area_centroid;  // area 0 when the outlines keep nothing
+  long double distance;        // grid centre to area centroid
+  long double diagonal;        // of the box
+  int64_t kept_nodes, blanked_nodes;
+  bool centre_inside;                  // by the blanking rule of the outlines
+  std::optional<Vertex> inside_point;  // when outside: the kept node nearest the centre
+};
+
+// Needs at least one kept node (z below 1e14) in `nodes`.
+CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const ContourBounds& box,
+                                    const PointTable& nodes, int32_t node_count);
+
+// The report's lines, each ended by "\n"; needs the decimal mark ".".
+std::string CatchmentReportText(const CatchmentReport& report);
+
+// Reads stem + ".bln" and stem + "_p.dat" through `file`, which it leaves
+// closed; with svg_name, also writes the picture there.
+CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& file,
+                                  const std::optional<std::string>& svg_name);
+
+}  // namespace vodosbor
+
+#endif  // VODOSBOR_GRID_CATCHMENT_REPORT_H_
