@@ -145,13 +145,11 @@ TEST(HostileNameTest, ScriptStaysValidAndFilesGoWhereTheStemNames) {
         break;
       }
       case HostileCase::kRefused:
-        // The script is refused; the corner file, numbers only, is written
-        // before the fields are looked at. The centre calculator writes no
-        // code and runs.
+        // The script builder refuses before it writes anything; the centre
+        // calculator writes no code and runs.
         EXPECT_EQ(script_shown, hostile.refusal);
         EXPECT_EQ(centre_shown, "status: " + CentreCreatedText(stem));
-        EXPECT_EQ(after.count(relative_stem + ".bas"), 0u);
-        EXPECT_EQ(outputs.size(), 2u);
+        EXPECT_EQ(outputs, std::vector<std::string>{relative_stem + "_c.txt"});
         break;
       case HostileCase::kNotFound:
         EXPECT_EQ(script_shown, "message: \xD4\xE0\xE9\xEB \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED");
