@@ -120,8 +120,13 @@ long double ParseNumber(std::string_view text) {
       value = ScaleByPowerOfTen(value, -kStep);
       scale += kStep;
     }
-    value = scale >= 0 ? value * ExactPowerOfTen(static_cast<int>(scale))
-                       : value / ExactPowerOfTen(static_cast<int>(-scale));
+    // A loop that stopped early left |scale| above 27, outside the table of
+    // exact powers: the value is already beyond the range, or already 0.
+    if (std::isinf(value)) throw invalid();
+    if (value != 0.0L) {
+      value = scale >= 0 ? value * ExactPowerOfTen(static_cast<int>(scale))
+                         : value / ExactPowerOfTen(static_cast<int>(-scale));
+    }
     if (std::isinf(value)) throw invalid();
   }
   return negative ? -value : value;
