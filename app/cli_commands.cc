@@ -9,8 +9,6 @@
 namespace vodosbor {
 
 namespace {
-constexpr int kExitFailure = 1;
-constexpr int kExitInputMissing = 2;
 
 ModuleState& TheModuleState() {
   static ModuleState state;

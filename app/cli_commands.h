@@ -11,6 +11,12 @@
 
 namespace vodosbor {
 
+// The exit statuses of the command-line front end.
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;       // the error box's text on standard error
+constexpr int kExitInputMissing = 2;  // the message box's text on standard error
+constexpr int kExitUsage = 64;        // wrong usage, the usage text on standard error
+
 struct CliCommand {
   std::string_view name;
   std::string_view help;  // UTF-8, one line

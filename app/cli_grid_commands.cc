@@ -14,8 +14,6 @@
 namespace vodosbor {
 namespace {
 
-constexpr int kExitFailure = 1;
-constexpr int kExitInputMissing = 2;
 
 // The one text file of these commands, kept for the life of the program as
 // the window's commands keep theirs.

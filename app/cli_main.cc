@@ -17,7 +17,6 @@
 namespace vodosbor {
 namespace {
 
-constexpr int kExitUsage = 64;
 
 std::string ProgramText(std::string_view utf8) { return Cp1251FromUtf8(utf8).value_or(""); }
 
