@@ -18,6 +18,7 @@ namespace {
 
 using testing::CommandTest;
 using testing::Cp1251;
+using testing::CrLfLines;
 
 // A failing case is named by its field `what`, not dumped as bytes.
 template <class Case>
@@ -25,7 +26,6 @@ template <class Case>
 void PrintTo(const Case& c, std::ostream* out) {
   *out << c.what;
 }
-using testing::CrLfLines;
 
 const std::string kSixLineContour = "5,0\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n";
 

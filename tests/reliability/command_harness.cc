@@ -1,6 +1,5 @@
 #include "tests/reliability/command_harness.h"
 
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,17 +45,9 @@ std::string TemporaryFiles(const Tree& tree) {
   return names;
 }
 
-MemoryFolder::MemoryFolder() {
-  std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-  std::string pattern = base + "/vodosbor-test-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern + "/";
-}
-
-MemoryFolder::~MemoryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
+MemoryFolder::MemoryFolder()
+    : ScratchFolder(access("/dev/shm", W_OK) == 0 ? "/dev/shm"
+                                                  : std::filesystem::temp_directory_path().string()) {}
 
 std::string InChild(const std::function<std::string()>& body) {
   int pipe_ends[2];

@@ -10,6 +10,7 @@
 
 #include "app/command_window.h"
 #include "app/module_state.h"
+#include "tests/text/scratch_folder.h"
 
 namespace vodosbor::testing {
 
@@ -55,19 +56,11 @@ Tree Snapshot(const std::string& folder);
 // The names in the tree that are temporary files of the file layer.
 std::string TemporaryFiles(const Tree& tree);
 
-// A fresh folder on a memory file system when there is one (/dev/shm), so
-// that big inputs cost no disk; removed with everything in it afterwards.
-class MemoryFolder {
+// A scratch folder on a memory file system when there is one (/dev/shm), so
+// that big inputs cost no disk.
+class MemoryFolder : public ScratchFolder {
  public:
   MemoryFolder();
-  ~MemoryFolder();
-  MemoryFolder(const MemoryFolder&) = delete;
-  MemoryFolder& operator=(const MemoryFolder&) = delete;
-  const std::string& Path() const { return path_; }  // ends with "/"
-  std::string operator/(const std::string& name) const { return path_ + name; }
-
- private:
-  std::string path_;
 };
 
 // Runs body in a forked child and returns what it returned; the child's

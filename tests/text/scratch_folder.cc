@@ -10,13 +10,14 @@
 
 namespace vodosbor::testing {
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path().string()) {}
+
+ScratchFolder::ScratchFolder(const std::string& base) {
   // A name that no other folder has: create_directory is false for one that
   // exists already, so two tests never share a folder.
   std::random_device seed;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    auto candidate =
-        std::filesystem::temp_directory_path() / ("vodosbor-test-" + std::to_string(seed()));
+    auto candidate = std::filesystem::path(base) / ("vodosbor-test-" + std::to_string(seed()));
     if (std::filesystem::create_directory(candidate)) {
       path_ = candidate.string() + "/";
       return;

@@ -10,7 +10,9 @@ namespace vodosbor::testing {
 
 class ScratchFolder {
  public:
+  // Made in the system's temporary folder, or in `base` when one is given.
   ScratchFolder();
+  explicit ScratchFolder(const std::string& base);
   ~ScratchFolder();
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
