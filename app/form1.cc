@@ -2,8 +2,8 @@
 
 #include <new>
 
-#include "app/file_stem.h"
 #include "centre/centre_calculator.h"
+#include "commands/file_stem.h"
 #include "script/script_builder.h"
 #include "text/failures.h"
 

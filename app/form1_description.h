@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/texts.h"
-
 namespace vodosbor {
+
+inline constexpr std::string_view kCaption = "\xC2\xCE\xC4\xCE\xD1\xC1\xCE\xD0";  // ВОДОСБОР
 
 struct Rgb {
   uint8_t red;
@@ -32,7 +32,7 @@ struct WindowDescription {
   int font_height;     // pixels, for the window, its edit fields and buttons
 };
 
-inline constexpr WindowDescription kForm1Window{texts::kCaption, 620, 207, 256, 245, kTeal, 11};
+inline constexpr WindowDescription kForm1Window{kCaption, 620, 207, 256, 245, kTeal, 11};
 
 enum class ControlKind { kLabel, kEdit, kButton };
 enum class TextStyle { kRegular, kBold };

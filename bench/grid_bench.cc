@@ -10,9 +10,9 @@
 #include <numbers>
 #include <string>
 
-#include "app/command_window.h"
-#include "app/module_state.h"
 #include "centre/centre_calculator.h"
+#include "commands/command_window.h"
+#include "commands/module_state.h"
 #include "grid/blanking.h"
 #include "grid/catchment_report.h"
 #include "grid/grid_builder.h"

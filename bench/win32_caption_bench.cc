@@ -1,17 +1,17 @@
 // What the window caption costs the centre calculator, which sets it after
 // every row it stores: a million rows through the window's SetCaption,
 // against drawing every caption. Needs a display (under Wine, an X server).
-//   wine app/win32_caption_bench.exe
+//   wine app/win32/win32_caption_bench.exe
 #include <windows.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
-#include "app/module_state.h"
 #include "app/throttled_caption.h"
-#include "app/win32_form1_window.h"
-#include "app/win32_text.h"
+#include "app/win32/win32_form1_window.h"
+#include "app/win32/win32_text.h"
+#include "commands/module_state.h"
 #include "text/number_text.h"
 
 namespace {

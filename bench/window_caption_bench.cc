@@ -15,10 +15,10 @@
 #include <memory>
 #include <string>
 
-#include "app/fltk_form1.h"
-#include "app/fltk_look.h"
+#include "app/fltk/fltk_form1.h"
+#include "app/fltk/fltk_look.h"
 #include "app/form1.h"
-#include "app/module_state.h"
+#include "commands/module_state.h"
 #include "text/float_env.h"
 
 namespace vodosbor {

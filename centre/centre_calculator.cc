@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/file_stem.h"
-#include "app/line_count.h"
-#include "app/texts.h"
 #include "centre/centre_mean.h"
+#include "centre/centre_texts.h"
 #include "centre/grid_reader.h"
+#include "commands/file_stem.h"
+#include "commands/line_count.h"
 #include "text/decimal_mark.h"
 
 namespace vodosbor {

@@ -4,8 +4,8 @@
 #ifndef VODOSBOR_CENTRE_CENTRE_CALCULATOR_H_
 #define VODOSBOR_CENTRE_CENTRE_CALCULATOR_H_
 
-#include "app/command_window.h"
-#include "app/module_state.h"
+#include "commands/command_window.h"
+#include "commands/module_state.h"
 
 namespace vodosbor {
 

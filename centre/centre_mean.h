@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/point_table.h"
+#include "commands/point_table.h"
 #include "text/sequential_text_file.h"
 
 namespace vodosbor {

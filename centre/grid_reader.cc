@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/texts.h"
+#include "centre/centre_texts.h"
 #include "text/failures.h"
 #include "text/float_env.h"
 #include "text/number_text.h"

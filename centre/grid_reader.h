@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/command_window.h"
-#include "app/point_table.h"
+#include "commands/command_window.h"
+#include "commands/point_table.h"
 #include "text/sequential_text_file.h"
 
 namespace vodosbor {

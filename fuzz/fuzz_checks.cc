@@ -14,8 +14,9 @@
 #include <string_view>
 
 #include "app/form1.h"
-#include "app/module_state.h"
-#include "app/texts.h"
+#include "centre/centre_texts.h"
+#include "commands/module_state.h"
+#include "script/script_texts.h"
 #include "text/decimal_mark.h"
 #include "text/failures.h"
 #include "text/float_env.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/texts.h"
 #include "grid/grid_texts.h"
+#include "script/script_texts.h"
 #include "text/failures.h"
 #include "text/number_text.h"
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/point_table.h"
+#include "commands/point_table.h"
 
 namespace vodosbor {
 

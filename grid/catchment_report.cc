@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "app/file_stem.h"
-#include "app/line_count.h"
 #include "centre/grid_reader.h"
+#include "commands/file_stem.h"
+#include "commands/line_count.h"
 #include "grid/blanking.h"
 #include "grid/contour_input.h"
 #include "grid/grid_texts.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_window.h"
-#include "app/point_table.h"
 #include "centre/centre_mean.h"
+#include "commands/command_window.h"
+#include "commands/point_table.h"
 #include "grid/area_centroid.h"
 #include "grid/bln_outlines.h"
 #include "grid/command_outcome.h"

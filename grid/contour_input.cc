@@ -1,6 +1,6 @@
 #include "grid/contour_input.h"
 
-#include "app/line_count.h"
+#include "commands/line_count.h"
 #include "script/contour_reader.h"
 #include "text/decimal_mark.h"
 

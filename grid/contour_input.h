@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/point_table.h"
+#include "commands/point_table.h"
 #include "text/sequential_text_file.h"
 
 namespace vodosbor {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/file_stem.h"
+#include "commands/file_stem.h"
 #include "grid/blanking.h"
 #include "grid/bln_outlines.h"
 #include "grid/contour_input.h"

@@ -7,7 +7,7 @@
 #ifndef VODOSBOR_GRID_GRID_BUILDER_H_
 #define VODOSBOR_GRID_GRID_BUILDER_H_
 
-#include "app/command_window.h"
+#include "commands/command_window.h"
 #include "grid/command_outcome.h"
 #include "text/sequential_text_file.h"
 

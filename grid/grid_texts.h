@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/texts.h"
+#include "commands/texts.h"
 
 namespace vodosbor::texts {
 

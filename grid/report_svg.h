@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/point_table.h"
+#include "commands/point_table.h"
 #include "grid/bln_outlines.h"
 #include "grid/catchment_report.h"
 

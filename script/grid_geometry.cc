@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/texts.h"
+#include "script/script_texts.h"
 #include "text/failures.h"
 #include "text/float_env.h"
 #include "text/number_text.h"

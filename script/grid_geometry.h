@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/point_table.h"
+#include "commands/point_table.h"
 
 namespace vodosbor {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/file_stem.h"
-#include "app/line_count.h"
-#include "app/texts.h"
+#include "commands/file_stem.h"
+#include "commands/line_count.h"
 #include "script/contour_reader.h"
 #include "script/corner_file.h"
 #include "script/grid_geometry.h"
 #include "script/script_file.h"
+#include "script/script_texts.h"
 #include "text/decimal_mark.h"
 #include "text/failures.h"
 

@@ -1,6 +1,6 @@
 #include "script/script_file.h"
 
-#include "app/texts.h"
+#include "script/script_texts.h"
 #include "text/failures.h"
 #include "text/number_text.h"
 

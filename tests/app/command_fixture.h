@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "app/module_state.h"
+#include "commands/module_state.h"
 #include "tests/app/recording_window.h"
 #include "tests/text/scratch_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/point_table.h"
+#include "commands/point_table.h"
 
 namespace vodosbor {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_window.h"
+#include "commands/command_window.h"
 
 namespace vodosbor::testing {
 

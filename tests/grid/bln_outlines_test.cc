@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/texts.h"
 #include "text/code_page.h"
 #include "text/decimal_mark.h"
 #include "text/failures.h"

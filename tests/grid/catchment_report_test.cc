@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "app/module_state.h"
 #include "centre/centre_calculator.h"
+#include "commands/module_state.h"
 #include "grid/grid_builder.h"
 #include "tests/grid/catchment_shapes.h"
 #include "tests/grid/independent_geometry.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/module_state.h"
-#include "app/point_table.h"
 #include "centre/centre_calculator.h"
 #include "centre/centre_mean.h"
+#include "commands/module_state.h"
+#include "commands/point_table.h"
 #include "grid/area_centroid.h"
 #include "grid/bln_outlines.h"
 #include "grid/catchment_report.h"

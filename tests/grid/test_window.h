@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/command_window.h"
+#include "commands/command_window.h"
 
 namespace vodosbor::testing {
 

@@ -9,7 +9,8 @@
 #include <stdexcept>
 
 #include "app/form1.h"
-#include "app/texts.h"
+#include "centre/centre_texts.h"
+#include "script/script_texts.h"
 
 namespace vodosbor::testing {
 

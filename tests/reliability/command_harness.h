@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_window.h"
-#include "app/module_state.h"
+#include "commands/command_window.h"
+#include "commands/module_state.h"
 #include "tests/text/scratch_folder.h"
 
 namespace vodosbor::testing {

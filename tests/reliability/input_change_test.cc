@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/texts.h"
+#include "commands/texts.h"
 #include "tests/reliability/command_harness.h"
 #include "tests/reliability/fixtures.h"
 #include "tests/text/scratch_folder.h"

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/module_state.h"
-#include "app/win32_form1_layout.h"
-#include "app/win32_form1_window.h"
-#include "app/win32_text.h"
+#include "app/win32/win32_form1_layout.h"
+#include "app/win32/win32_form1_window.h"
+#include "app/win32/win32_text.h"
+#include "commands/module_state.h"
 #include "text/decimal_mark.h"
 
 namespace vodosbor {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/fltk_boxes.h"
+#include "app/fltk/fltk_boxes.h"
 
 namespace vodosbor {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/fltk_form1.h"
+#include "app/fltk/fltk_form1.h"
 #include "app/form1.h"
-#include "app/module_state.h"
+#include "commands/module_state.h"
 #include "tests/window/box_watch.h"
 #include "text/failures.h"
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/fltk_boxes.h"
-#include "app/fltk_controls.h"
-#include "app/fltk_form1.h"
-#include "app/fltk_look.h"
+#include "app/fltk/fltk_boxes.h"
+#include "app/fltk/fltk_controls.h"
+#include "app/fltk/fltk_form1.h"
+#include "app/fltk/fltk_look.h"
 #include "app/form1_description.h"
 #include "tests/window/box_watch.h"
 #include "text/failures.h"

@@ -1,0 +1,69 @@
+// vodosbor-cli: the two commands of the window, for batch work.
+//   vodosbor-cli script FOLDER NAME   the script builder
+//   vodosbor-cli centre FOLDER NAME   the centre calculator
+// FOLDER and NAME are the texts of the two fields, joined with nothing between.
+// Exit status: 0 success (the status text on standard output), 1 a failure
+// (the error box's text on standard error), 2 the input file missing (the
+// message box's text on standard error), 64 wrong usage.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/cli/cli_commands.h"
+#include "app/cli/cli_platform.h"
+#include "text/code_page.h"
+#include "text/float_env.h"
+
+namespace vodosbor {
+namespace {
+
+
+std::string ProgramText(std::string_view utf8) { return Cp1251FromUtf8(utf8).value_or(""); }
+
+std::string Usage() {
+  std::string usage =
+      "Использование: vodosbor-cli КОМАНДА ПАПКА ИМЯ\n"
+      "ПАПКА и ИМЯ — тексты полей окна; имена файлов: ПАПКА, сразу за ней ИМЯ и окончание,\n"
+      "так что ПАПКА обычно кончается разделителем пути (\"/\").\n"
+      "Команды:\n";
+  for (const CliCommand& command : CliCommands()) {
+    usage += "  ";
+    usage += command.name;
+    usage.append(command.name.size() < 8 ? 8 - command.name.size() : 1, ' ');
+    usage += command.help;
+    usage += '\n';
+  }
+  usage +=
+      "Код выхода: 0 — готово (текст строки состояния в стандартном выводе);\n"
+      "1 — ошибка, 2 — входной файл не найден (текст в стандартном потоке ошибок);\n"
+      "64 — неверный вызов.\n";
+  return ProgramText(usage);
+}
+
+int Main(int argc, char** argv) {
+  EstablishFloatingPointEnvironment();
+  auto arguments = ProgramArguments(argc, argv);
+  if (!arguments) {
+    PrintError(ProgramText("Аргумент содержит символ, которого нет в кодировке Windows-1251\n"));
+    return kExitUsage;
+  }
+  const std::vector<std::string>& args = *arguments;
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    PrintOut(Usage());
+    return 0;
+  }
+  for (const CliCommand& command : CliCommands()) {
+    if (!args.empty() && args[0] == command.name) {
+      std::vector<std::string> rest(args.begin() + 1, args.end());
+      if (auto status = command.run(rest)) return *status;
+      break;
+    }
+  }
+  PrintError(Usage());
+  return kExitUsage;
+}
+
+}  // namespace
+}  // namespace vodosbor
+
+int main(int argc, char** argv) { return vodosbor::Main(argc, argv); }

@@ -1,0 +1,27 @@
+// What the command-line front end needs of the system: its arguments as the
+// program's 8-bit text, and a terminal to print that text on. One file per
+// system implements it.
+#ifndef VODOSBOR_APP_CLI_CLI_PLATFORM_H_
+#define VODOSBOR_APP_CLI_CLI_PLATFORM_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vodosbor {
+
+// argv[1..] as Windows-1251; nullopt when one holds a character that the
+// code page cannot hold.
+std::optional<std::vector<std::string>> ProgramArguments(int argc, char** argv);
+
+// Prints program text on standard output or standard error, in the
+// terminal's encoding (UTF-8); a byte with no form there prints as "?".
+void PrintOut(std::string_view program_text);
+void PrintError(std::string_view program_text);
+
+bool StandardErrorIsTerminal();
+
+}  // namespace vodosbor
+
+#endif  // VODOSBOR_APP_CLI_CLI_PLATFORM_H_

@@ -1,0 +1,91 @@
+// The command-line front end on Windows. Arguments come from the command line
+// in UTF-16 (argv would hold them in the system's ANSI code page, which loses
+// characters on any system whose code page is not 1251) and are turned into
+// Windows-1251. Output is UTF-8: a console is told so, and a pipe or a file
+// gets the same bytes as on Linux, with "\n" line ends untranslated.
+#include <windows.h>
+// shellapi.h needs the types of windows.h before it.
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+
+#include <cstdio>
+
+#include "app/cli/cli_platform.h"
+#include "text/code_page.h"
+
+namespace vodosbor {
+namespace {
+
+// Windows-1251 of a UTF-16 text; nullopt when a character has no form there.
+std::optional<std::string> Cp1251FromWide(const wchar_t* text) {
+  int wide_length = lstrlenW(text);
+  if (wide_length == 0) return std::string();
+  BOOL lost = FALSE;
+  int length = WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, text, wide_length, nullptr, 0,
+                                   nullptr, &lost);
+  if (length == 0 || lost) return std::nullopt;
+  std::string out(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, text, wide_length, out.data(), length, nullptr,
+                      &lost);
+  if (lost) return std::nullopt;
+  return out;
+}
+
+std::string TerminalText(std::string_view program_text) {
+  std::string cleaned(program_text);
+  for (char& c : cleaned) {
+    if (c == '\x98') c = '?';  // the one byte that Windows-1251 leaves undefined
+  }
+  return Utf8FromCp1251(cleaned).value_or(std::string());
+}
+
+void Print(std::FILE* stream, std::string_view program_text) {
+  static const bool prepared = [] {
+    SetConsoleOutputCP(CP_UTF8);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    // The progress line is cleared with a terminal sequence, which a
+    // console takes only when asked to.
+    HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(console, &mode)) {
+      SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    }
+    return true;
+  }();
+  (void)prepared;
+  std::string text = TerminalText(program_text);
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ProgramArguments(int, char**) {
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return std::nullopt;
+  std::vector<std::string> arguments;
+  bool convertible = true;
+  for (int i = 1; i < count && convertible; ++i) {
+    if (auto text = Cp1251FromWide(wide[i])) {
+      arguments.push_back(std::move(*text));
+    } else {
+      convertible = false;
+    }
+  }
+  LocalFree(wide);
+  if (!convertible) return std::nullopt;
+  return arguments;
+}
+
+void PrintOut(std::string_view program_text) { Print(stdout, program_text); }
+void PrintError(std::string_view program_text) { Print(stderr, program_text); }
+
+bool StandardErrorIsTerminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+}  // namespace vodosbor

@@ -1,0 +1,31 @@
+#include "app/cli/cli_window.h"
+
+#include "app/cli/cli_platform.h"
+
+namespace vodosbor {
+
+namespace {
+constexpr auto kProgressInterval = std::chrono::milliseconds(250);
+constexpr uint32_t kCallsBetweenClockReads = 4096;
+}  // namespace
+
+CliWindow::~CliWindow() { EndProgress(); }
+
+void CliWindow::SetCaption(std::string_view text) {
+  // The clock is read only every few thousand rows, so a million rows cost
+  // next to nothing; at most four lines a second reach the terminal.
+  if (!show_progress_ || ++calls_ % kCallsBetweenClockReads != 0) return;
+  auto now = std::chrono::steady_clock::now();
+  if (now - last_shown_ < kProgressInterval) return;
+  last_shown_ = now;
+  progress_shown_ = true;
+  PrintError("\r" + std::string(text));
+}
+
+void CliWindow::EndProgress() {
+  if (!progress_shown_) return;
+  progress_shown_ = false;
+  PrintError("\r\x1b[K");
+}
+
+}  // namespace vodosbor
