@@ -209,6 +209,23 @@ class Failure(unittest.TestCase):
                     self.assertEqual(len(after[entry.encode()]), 4 * 47, entry)
 
 
+    def test_a_pipe_or_a_device_as_input_is_refused_at_once(self):
+        # A named pipe used to keep the program waiting for a writer for ever.
+        for command, name in (("script", "1.bln"), ("centre", "1_p.dat")):
+            for kind in ("named pipe", "link to /dev/null"):
+                with self.subTest(command=command, kind=kind), ScratchFolder() as d:
+                    path = os.path.join(d, name)
+                    if kind == "named pipe":
+                        os.mkfifo(path)
+                    else:
+                        os.symlink("/dev/null", path)
+                    r = run_cli(CLI, command, d + "/", "1", timeout=60)
+                    self.assertEqual((r.status, r.out, r.err),
+                                     (1, b"", utf8("Файл " + d + "/" + name +
+                                                   " не является обычным файлом.\n")))
+                    self.assertEqual(os.listdir(d), [name])
+
+
 class Usage(unittest.TestCase):
     def test_help(self):
         r = run_cli(CLI, "--help")
