@@ -245,20 +245,37 @@ class Usage(unittest.TestCase):
                 r = run_cli(CLI, *arguments)
                 self.assertEqual((r.status, r.out, r.err), (64, b"", usage))
 
-    def test_argument_outside_windows_1251(self):
+    def test_a_command_name_outside_windows_1251_is_wrong_usage(self):
+        usage = run_cli(CLI, "--help").out
+        r = run_cli(CLI, "河", "a/", "b")
+        self.assertEqual((r.status, r.out, r.err), (64, b"", usage))
+
+
+class FieldOutsideWindows1251(unittest.TestCase):
+    """A field that Windows-1251 cannot hold ends the command as the window's
+    error box does: status 1 and the window's text, nothing read or written."""
+
+    NAME = "В имени файла есть знак, которого нет в кодировке Windows-1251.\n"
+    FOLDER = "В пути к файлу есть знак, которого нет в кодировке Windows-1251.\n"
+
+    def test_cases(self):
         with ScratchFolder() as d:
             put(d, "河.bln", SIX_LINE_CONTOUR)
             before = snapshot(d)
-            for arguments in (["script", d + "/", "河"], ["centre", d + "/", "\U0001F30A"],
-                              ["script", d + "/", b"\xff\xfe"]):
+            for arguments, error in (
+                    (["script", "", "日本"], self.NAME),
+                    (["script", d + "/", "河"], self.NAME),
+                    (["centre", d + "/", "\U0001F30A"], self.NAME),
+                    (["script", d + "/", b"\xff\xfe"], self.NAME),  # no UTF-8 at all
+                    (["script", d + "/河/", "1"], self.FOLDER),
+                    (["centre", "河/", "河"], self.FOLDER),  # the folder is read first
+                    (["grid", d + "/", "河"], self.NAME),
+                    (["run", d + "/", "河"], self.NAME),
+                    (["report", d + "/", "河"], self.NAME)):
                 with self.subTest(arguments=arguments):
                     r = run_cli(CLI, *arguments)
-                    self.assertEqual(
-                        (r.status, r.out, r.err),
-                        (64, b"", utf8("Аргумент содержит символ, которого нет в кодировке "
-                                       "Windows-1251\n")))
+                    self.assertEqual((r.status, r.out, r.err), (1, b"", utf8(error)))
             self.assertEqual(snapshot(d), before)
-
 
 if __name__ == "__main__":
     CLI = sys.argv.pop(1)
