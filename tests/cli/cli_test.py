@@ -226,6 +226,51 @@ class Failure(unittest.TestCase):
                     self.assertEqual(os.listdir(d), [name])
 
 
+class ReportArguments(unittest.TestCase):
+    """report takes --svg FILE before, between or after FOLDER NAME; "--" ends
+    the options."""
+
+    def test_the_option_anywhere_gives_the_same_report_and_picture(self):
+        with ScratchFolder() as d:
+            os.mkdir(d + "/-c")  # a folder that reads as an option unless after --
+            put(d + "/-c", "1.bln", SIX_LINE_CONTOUR)
+            self.assertEqual(run_cli(CLI, "run", "./-c/", "1", cwd=d).status, 0)
+            first = run_cli(CLI, "report", "./-c/", "1", "--svg", "p.svg", cwd=d)
+            self.assertEqual((first.status, first.err), (0, b""))
+            self.assertTrue(first.out.endswith(utf8("Рисунок: p.svg\n")), first.out)
+            picture = read(d, "p.svg")
+            for arguments in (["--svg", "p.svg", "./-c/", "1"],
+                              ["./-c/", "--svg", "p.svg", "1"],
+                              ["--svg", "p.svg", "--", "-c/", "1"],
+                              ["./-c/", "1", "--svg", "p.svg", "--"]):
+                with self.subTest(arguments=arguments):
+                    os.remove(os.path.join(d, "p.svg"))
+                    r = run_cli(CLI, "report", *arguments, cwd=d)
+                    self.assertEqual((r.status, r.out, r.err), (0, first.out, b""))
+                    self.assertEqual(read(d, "p.svg"), picture)
+            r = run_cli(CLI, "report", "./-c/", "1", cwd=d)
+            self.assertEqual((r.status, r.err), (0, b""))
+            self.assertNotIn(utf8("Рисунок"), r.out)
+
+    def test_wrong_arguments_are_wrong_usage(self):
+        usage = run_cli(CLI, "--help").out
+        for arguments in (["a/"], ["a/", "b", "c"], ["--svg"], ["a/", "b", "--svg"],
+                          ["--svg", "x", "a/", "b", "--svg", "y"], ["-c/", "1"],
+                          ["--svgx", "a/", "b"], ["a/", "--", "--svg", "x"]):
+            with self.subTest(arguments=arguments):
+                r = run_cli(CLI, "report", *arguments)
+                self.assertEqual((r.status, r.out, r.err), (64, b"", usage))
+
+    def test_a_picture_name_outside_windows_1251_is_refused_before_the_report(self):
+        with ScratchFolder() as d:
+            r = run_cli(CLI, "report", "--svg", d + "/日本.svg", d + "/", "1")
+            self.assertEqual(
+                (r.status, r.out, r.err),
+                (1, b"", utf8("В имени файла рисунка есть знак, которого нет в кодировке "
+                              "Windows-1251.\n")))
+            self.assertEqual(os.listdir(d), [])
+
+
 class Usage(unittest.TestCase):
     def test_help(self):
         r = run_cli(CLI, "--help")
