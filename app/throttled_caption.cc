@@ -15,13 +15,16 @@ void ThrottledCaption::Set(std::string_view text) {
 
 void ThrottledCaption::Finish() {
   if (text_ != drawn_) DrawNow();
+  // The next run's first Set reads the clock and draws whatever the time.
+  drawn_in_run_ = false;
+  calls_since_reading_ = 0;
 }
 
 void ThrottledCaption::DrawIfDue() {
   Clock::time_point now = now_();
-  if (ever_drawn_ && now - last_drawing_ < kDrawInterval) return;
+  if (drawn_in_run_ && now - last_drawing_ < kDrawInterval) return;
   last_drawing_ = now;
-  ever_drawn_ = true;
+  drawn_in_run_ = true;
   if (text_ != drawn_) {
     drawn_ = text_;
     draw_(drawn_);
@@ -30,7 +33,6 @@ void ThrottledCaption::DrawIfDue() {
 
 void ThrottledCaption::DrawNow() {
   last_drawing_ = now_();
-  ever_drawn_ = true;
   drawn_ = text_;
   draw_(drawn_);
 }

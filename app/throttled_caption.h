@@ -4,7 +4,8 @@
 // stores the text; the caption is drawn when a steady clock says that enough
 // time has passed since the last drawing (the clock itself is read only every
 // few thousand calls), and Finish draws the last text whatever the time, so
-// that it is what stays.
+// that it is what stays. Finish also ends a run: the next run's first text
+// is drawn at once, as the first run's is.
 #ifndef VODOSBOR_APP_THROTTLED_CAPTION_H_
 #define VODOSBOR_APP_THROTTLED_CAPTION_H_
 
@@ -31,7 +32,8 @@ class ThrottledCaption {
 
   void Set(std::string_view text);
 
-  // Draws the last text set when the screen does not show it yet.
+  // Draws the last text set when the screen does not show it yet, and
+  // starts the throttle afresh for the next run.
   void Finish();
 
   const std::string& Text() const { return text_; }
@@ -46,7 +48,7 @@ class ThrottledCaption {
   Draw draw_;
   Now now_;
   Clock::time_point last_drawing_;
-  bool ever_drawn_ = false;
+  bool drawn_in_run_ = false;  // since the start or the last Finish
   uint32_t calls_since_reading_ = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "centre/centre_texts.h"
 #include "centre/grid_reader.h"
 #include "commands/file_stem.h"
-#include "commands/line_count.h"
 #include "text/decimal_mark.h"
 
 namespace vodosbor {
@@ -19,14 +18,12 @@ void RunCentreCalculator(CommandWindow& window, ModuleState& s) {
   // Whatever ends the command, the file it has open is released.
   ReleaseOnExit release(s.WorkFile);
 
-  // Counting pass, field count of the last line, sizing, rewind.
+  // Counting pass, field count of the last line, sizing, rewind. The rows,
+  // as wide as the last line, must hold x, y and z, and every line must
+  // fit its row before the table is sized.
   s.WorkFile.BindName(FileStem(window) + "_p.dat");
   s.WorkFile.OpenToRead();
-  std::string last_line;
-  s.GridLineCount = CountLines(s.WorkFile, last_line);
-  s.GridColumnCount = FieldCount(last_line);
-  // Rows as wide as the last line must hold x, y and z.
-  if (s.GridLineCount > 0) RequireNodeFields(s.WorkFile.Name(), s.GridLineCount, s.GridColumnCount);
+  CountNodeLines(s.WorkFile, s.GridLineCount, s.GridColumnCount);
   s.GridValues.Resize(s.GridLineCount, s.GridColumnCount);
   s.WorkFile.OpenToRead();
 

@@ -30,6 +30,14 @@ inline std::string FieldCountDiffers(std::string_view file_name, long long line,
       .append(std::to_string(expected));
 }
 
+// "Файл <name>, строка <line>: полей <fields>, а в остальных строках <others>"
+inline std::string OtherLinesHaveFields(std::string_view file_name, long long line,
+                                        long long fields, long long others) {
+  return LineFields(file_name, line, fields)
+      .append(", \xE0 \xE2 \xEE\xF1\xF2\xE0\xEB\xFC\xED\xFB\xF5 \xF1\xF2\xF0\xEE\xEA\xE0\xF5 ")
+      .append(std::to_string(others));
+}
+
 // "Файл <name>, строка <line>: полей <fields>, нужно не меньше 3"
 inline std::string TooFewFields(std::string_view file_name, long long line, long long fields) {
   return LineFields(file_name, line, fields)

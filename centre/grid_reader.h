@@ -18,6 +18,17 @@ int32_t FieldCount(std::string_view line);
 // Refuses a last line of fewer than three fields (line_number counts from 1).
 void RequireNodeFields(std::string_view file_name, int32_t line_number, int32_t fields);
 
+// The counting pass over a blanked point file open for reading: sets
+// line_count to its number of lines and column_count to the field count of
+// its last line, the width of the table. Every line is compared with the
+// others on the way, so that a file the table could not hold is refused
+// before the table is sized: a last line of fewer than three fields, and a
+// line whose field count differs. Named is the first line unlike the last,
+// or the last line itself when all the others agree:
+//   "1 2 3", "4", "6 7 8"   -> "Файл <name>, строка 2: полей 1, а в последней строке 3"
+//   "1 2 3", "4 5 6 "       -> "Файл <name>, строка 2: полей 4, а в остальных строках 3"
+void CountNodeLines(SequentialTextFile& file, int32_t& line_count, int32_t& column_count);
+
 // Parses one line into row `row`, field c into column c, each stored before
 // the next is taken. A line whose field count is not the table's width is
 // refused before anything of it is stored.

@@ -11,7 +11,11 @@
 namespace vodosbor {
 
 inline std::string FileStem(CommandWindow& window) {
-  return window.FolderText() + window.NameText();
+  // The folder field first, in a statement of its own: the operands of +
+  // may be read in either order, and a field that refuses to be read must
+  // be met in the order of the window's fields.
+  std::string stem = window.FolderText();
+  return stem.append(window.NameText());
 }
 
 }  // namespace vodosbor

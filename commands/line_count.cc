@@ -7,8 +7,8 @@
 
 namespace vodosbor {
 
-int32_t CountLines(SequentialTextFile& file, std::string& last_line) {
-  int64_t count = file.CountLinesToEnd(last_line);
+int32_t CountLines(SequentialTextFile& file, std::string& last_line, LineObserver* observer) {
+  int64_t count = file.CountLinesToEnd(last_line, observer);
   if (count > std::numeric_limits<int32_t>::max()) {
     throw InputFormatError(texts::TooManyLines(file.Name()));
   }

@@ -12,8 +12,10 @@ namespace vodosbor {
 
 // Reads the file open for reading to its end, line by line, and returns the
 // number of lines; last_line keeps the text of the last one (empty for a file
-// without lines). A count beyond the 32-bit range is refused.
-int32_t CountLines(SequentialTextFile& file, std::string& last_line);
+// without lines). An observer, when given, sees every line on the way. A
+// count beyond the 32-bit range is refused.
+int32_t CountLines(SequentialTextFile& file, std::string& last_line,
+                   LineObserver* observer = nullptr);
 
 }  // namespace vodosbor
 

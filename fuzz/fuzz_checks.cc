@@ -76,6 +76,22 @@ std::string InvalidMessage(std::string_view text) {
   return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
+// Whether the whole number N that the digits of a valid text write lies
+// beyond the extended range (largest value about 1.19 x 10^4932) for certain:
+// more than 4933 digits after its leading zeros, or 4933 led by 2 or more.
+bool WholeNumberBeyondTheRange(std::string_view text, char mark) {
+  size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  size_t digits = 0;
+  char first = '0';
+  for (; i < text.size() && (text[i] == mark || (text[i] >= '0' && text[i] <= '9')); ++i) {
+    if (text[i] == mark || (digits == 0 && text[i] == '0')) continue;
+    if (digits++ == 0) first = text[i];
+  }
+  return digits > 4933 || (digits == 4933 && first >= '2');
+}
+
 }  // namespace
 
 void CheckNumberText(const uint8_t* data, size_t size) {
@@ -91,6 +107,7 @@ void CheckNumberText(const uint8_t* data, size_t size) {
     return;
   }
   if (std::isnan(point.value) || std::isinf(point.value)) Finding("accepted a value outside the extended range", text);
+  if (WholeNumberBeyondTheRange(text, '.')) Finding("accepted digits beyond the extended range", text);
   if (!(point.value == comma.value) || std::signbit(point.value) != std::signbit(comma.value)) {
     Finding("the two decimal marks give different values", text);
   }

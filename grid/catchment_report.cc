@@ -6,7 +6,6 @@
 
 #include "centre/grid_reader.h"
 #include "commands/file_stem.h"
-#include "commands/line_count.h"
 #include "grid/blanking.h"
 #include "grid/contour_input.h"
 #include "grid/grid_texts.h"
@@ -38,10 +37,9 @@ int32_t ReadNodeTable(SequentialTextFile& file, const std::string& name, Command
                       PointTable& values) {
   file.BindName(name);
   file.OpenToRead();
-  std::string last_line;
-  const int32_t count = CountLines(file, last_line);
-  const int32_t columns = FieldCount(last_line);
-  if (count > 0) RequireNodeFields(name, count, columns);
+  int32_t count = 0;
+  int32_t columns = 0;
+  CountNodeLines(file, count, columns);
   values.Resize(count, columns);
   file.OpenToRead();
   ParseNodeLines(file, values, count, window);

@@ -45,6 +45,40 @@ std::optional<unsigned char> Cp1251ByteOf(uint32_t code) {
   return std::nullopt;
 }
 
+// One character of UTF-8 text: its code and its length in bytes, or the
+// length 0 where the bytes at `i` are no well-formed character.
+struct Decoded {
+  uint32_t code;
+  size_t length;
+};
+
+Decoded DecodeUtf8At(std::string_view text, size_t i) {
+  auto lead = static_cast<unsigned char>(text[i]);
+  uint32_t code;
+  size_t length;
+  if (lead < 0x80) {
+    code = lead, length = 1;
+  } else if ((lead & 0xE0) == 0xC0) {
+    code = lead & 0x1Fu, length = 2;
+  } else if ((lead & 0xF0) == 0xE0) {
+    code = lead & 0x0Fu, length = 3;
+  } else if ((lead & 0xF8) == 0xF0) {
+    code = lead & 0x07u, length = 4;
+  } else {
+    return {0, 0};
+  }
+  if (i + length > text.size()) return {0, 0};
+  for (size_t k = 1; k < length; ++k) {
+    auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return {0, 0};
+    code = (code << 6) | (next & 0x3Fu);
+  }
+  // Overlong forms are malformed: each length has its least code.
+  static constexpr uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[length]) return {0, 0};
+  return {code, length};
+}
+
 }  // namespace
 
 std::optional<std::string> Utf8FromCp1251(std::string_view text) {
@@ -59,37 +93,26 @@ std::optional<std::string> Utf8FromCp1251(std::string_view text) {
 }
 
 std::optional<std::string> Cp1251FromUtf8(std::string_view text) {
+  // 0x98 is the one byte that no character turns into.
+  constexpr char kUndefined = '\x98';
+  std::string out = Cp1251FromUtf8(text, kUndefined);
+  if (out.find(kUndefined) != std::string::npos) return std::nullopt;
+  return out;
+}
+
+std::string Cp1251FromUtf8(std::string_view text, char lost) {
   std::string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    uint32_t code;
-    size_t length;
-    if (lead < 0x80) {
-      code = lead, length = 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-      code = lead & 0x1Fu, length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-      code = lead & 0x0Fu, length = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
-      code = lead & 0x07u, length = 4;
-    } else {
-      return std::nullopt;
+  for (size_t i = 0; i < text.size();) {
+    const Decoded character = DecodeUtf8At(text, i);
+    if (character.length == 0) {
+      out += lost;
+      ++i;
+      continue;
     }
-    if (i + length > text.size()) return std::nullopt;
-    for (size_t k = 1; k < length; ++k) {
-      auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    // Overlong forms are malformed: each length has its least code.
-    static constexpr uint32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[length]) return std::nullopt;
-    auto byte = Cp1251ByteOf(code);
-    if (!byte) return std::nullopt;
-    out += static_cast<char>(*byte);
-    i += length;
+    auto byte = Cp1251ByteOf(character.code);
+    out += byte ? static_cast<char>(*byte) : lost;
+    i += character.length;
   }
   return out;
 }

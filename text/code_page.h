@@ -15,6 +15,10 @@ namespace vodosbor {
 std::optional<std::string> Utf8FromCp1251(std::string_view text);
 // nullopt for malformed UTF-8 or a character that 1251 cannot hold.
 std::optional<std::string> Cp1251FromUtf8(std::string_view text);
+// The same with each character that 1251 cannot hold, and each byte of
+// malformed UTF-8, turned into the byte `lost`:
+//   "1 日本" with '?' -> "1 ??"    "\xFF" with '?' -> "?"
+std::string Cp1251FromUtf8(std::string_view text, char lost);
 
 }  // namespace vodosbor
 

@@ -31,6 +31,13 @@ std::string InvalidNumberMessage(std::string_view text) {
 InvalidNumberError::InvalidNumberError(std::string_view text)
     : Failure(InvalidNumberMessage(text)) {}
 
+// "Файл <name> не является обычным файлом"
+NotARegularFileError::NotARegularFileError(std::string_view name)
+    : Failure(std::string("\xD4\xE0\xE9\xEB ")
+                  .append(name)
+                  .append(" \xED\xE5 \xFF\xE2\xEB\xFF\xE5\xF2\xF1\xFF "
+                          "\xEE\xE1\xFB\xF7\xED\xFB\xEC \xF4\xE0\xE9\xEB\xEE\xEC")) {}
+
 namespace {
 const char* FloatingPointMessage(FloatingPointKind kind) {
   switch (kind) {

@@ -71,6 +71,15 @@ class FloatingPointError : public Failure {
   FloatingPointKind kind_;
 };
 
+// An input that is no regular file, such as a named pipe or a device: a read
+// from it could wait for ever or never reach an end, so it is refused as it
+// is opened, before a byte is read.
+//   "Файл <name> не является обычным файлом"
+class NotARegularFileError : public Failure {
+ public:
+  explicit NotARegularFileError(std::string_view name);
+};
+
 // An input file that the program refuses because it lies outside the format
 // its command reads; the message, in Russian, names the file and what is wrong.
 class InputFormatError : public Failure {

@@ -10,6 +10,8 @@
 //   ENOSPC, EDQUOT, EFBIG          112 (the disk, quota or file size is full)
 //   ENAMETOOLONG                   206
 //   any other errno e              1000 + e (so EIO, 5 on Linux, is 1005)
+// An input that is no regular file (a named pipe, a device) is refused with
+// NotARegularFileError before a byte of it is read.
 // A name of more than 259 characters fails with 206, and a name holding byte
 // 0x98, which has no UTF-8 form, or a NUL, which would cut it short, with 123,
 // before any system call.
@@ -179,12 +181,18 @@ OpenFile::~OpenFile() {
 std::unique_ptr<OpenFile> OpenFile::ForReading(const std::string& name) {
   std::string path = SystemName(name);
   auto system = std::make_unique<System>();
-  system->descriptor = OpenRetrying(path, O_RDONLY);
+  // Opening a named pipe waits for a writer: without O_NONBLOCK the open
+  // returns at once, and the pipe is refused below.
+  system->descriptor = OpenRetrying(path, O_RDONLY | O_NONBLOCK);
   if (system->descriptor < 0) RaiseForPath(errno, path);
   std::unique_ptr<OpenFile> file(new OpenFile(std::move(system)));
+  const int descriptor = file->system_->descriptor;
   struct stat status;
-  if (fstat(file->system_->descriptor, &status) != 0) RaiseErrno(errno);
+  if (fstat(descriptor, &status) != 0) RaiseErrno(errno);
   if (S_ISDIR(status.st_mode)) throw InputOutputError(kAccessDenied);
+  if (!S_ISREG(status.st_mode)) throw NotARegularFileError(name);
+  const int flags = fcntl(descriptor, F_GETFL);
+  if (flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) RaiseErrno(errno);
   return file;
 }
 

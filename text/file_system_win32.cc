@@ -5,7 +5,8 @@
 // file that another program holds open for writing, 112 a full disk, 123 a
 // name with a wildcard, and so on. 206 is raised here for a name of more
 // than 259 characters and 123 for one holding a NUL, before the system sees
-// them.
+// them. An input that is no file on a disk (a device, a pipe) is refused
+// with NotARegularFileError before a byte of it is read.
 #include <windows.h>
 
 #include <algorithm>
@@ -92,7 +93,11 @@ std::unique_ptr<OpenFile> OpenFile::ForReading(const std::string& name) {
   CheckName(name);
   auto system = std::make_unique<System>();
   system->handle = OpenHandle(name, GENERIC_READ, OPEN_EXISTING);
-  return std::unique_ptr<OpenFile>(new OpenFile(std::move(system)));
+  std::unique_ptr<OpenFile> file(new OpenFile(std::move(system)));
+  // A device (the console waits for typing) or a pipe could keep a read
+  // waiting for ever or never reach an end.
+  if (GetFileType(file->system_->handle) != FILE_TYPE_DISK) throw NotARegularFileError(name);
+  return file;
 }
 
 std::unique_ptr<OpenFile> OpenFile::ForWriting(const std::string& name) {

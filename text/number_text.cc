@@ -16,51 +16,42 @@ namespace {
 unsigned DigitValue(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
 
 // The whole number N that all digits of a number text write, built digit by
-// digit as N x 10 + digit in extended precision. N is exact while it stays
-// below 2^64, so it is kept in an integer until then.
+// digit as N x 10 + digit, each step rounded to extended precision. N is
+// exact while it stays below 2^64, so it is kept in an integer until then.
+// Past the extended range N becomes infinite and stays so: the text is then
+// invalid, whatever its exponent.
 class DigitAccumulator {
  public:
-  // False when the digit was dropped (see Dropped).
-  bool Add(unsigned digit) {
+  void Add(unsigned digit) {
     if (exact_ < kExactLimit) {
       exact_ = exact_ * 10 + digit;
-      return true;
+    } else {
+      AddExtended(digit);
     }
-    return AddExtended(digit);
   }
   long double Value() const { return extended_ ? value_ : static_cast<long double>(exact_); }
-  // Digits not taken into N because it was already beyond any result's range.
-  int64_t Dropped() const { return dropped_; }
 
  private:
   // Below this N x 10 + 9 still fits in 64 bits.
   static constexpr uint64_t kExactLimit = (std::numeric_limits<uint64_t>::max() - 9) / 10;
-  static constexpr long double kDropLimit = 1e4000L;
 
-  bool AddExtended(unsigned digit) {
+  void AddExtended(unsigned digit) {
     if (!extended_) {
       if (exact_ <= (std::numeric_limits<uint64_t>::max() - digit) / 10) {
         exact_ = exact_ * 10 + digit;
-        return true;
+        return;
       }
       extended_ = true;
       value_ = static_cast<long double>(exact_);
       exact_ = std::numeric_limits<uint64_t>::max();  // keeps Add off the integer path
     }
-    if (value_ >= kDropLimit) {
-      // Far beyond what any result can hold: further digits only scale N.
-      ++dropped_;
-      return false;
-    }
     value_ = value_ * 10.0L;
     value_ = value_ + static_cast<long double>(digit);
-    return true;
   }
 
   uint64_t exact_ = 0;
   long double value_ = 0.0L;
   bool extended_ = false;
-  int64_t dropped_ = 0;
 };
 
 }  // namespace
@@ -81,13 +72,11 @@ long double ParseNumber(std::string_view text) {
   DigitAccumulator number;
   const size_t mantissa_start = i;
   for (unsigned digit; i < n && (digit = DigitValue(text[i])) <= 9; ++i) number.Add(digit);
-  const int64_t integer_digits_dropped = number.Dropped();
   int64_t fraction_digits = 0;
   if (i < n && text[i] == mark) {
-    ++i;
-    for (unsigned digit; i < n && (digit = DigitValue(text[i])) <= 9; ++i) {
-      if (number.Add(digit)) ++fraction_digits;
-    }
+    const size_t fraction_start = ++i;
+    for (unsigned digit; i < n && (digit = DigitValue(text[i])) <= 9; ++i) number.Add(digit);
+    fraction_digits = static_cast<int64_t>(i - fraction_start);
   }
   const bool mantissa_seen = i > mantissa_start;
   if (!mantissa_seen) throw invalid();
@@ -107,8 +96,10 @@ long double ParseNumber(std::string_view text) {
   if (i != n && text[i] != '\0') throw invalid();
 
   long double value = number.Value();
+  // N itself beyond the extended range: no power of ten brings it back.
+  if (std::isinf(value)) throw invalid();
   if (value != 0.0L) {
-    int64_t scale = exponent - fraction_digits + integer_digits_dropped;
+    int64_t scale = exponent - fraction_digits;
     // Apply the power of ten: one rounded step up to 10^27, where it is exact;
     // beyond, in steps of 10^27, stopping once the value leaves the range.
     constexpr int kStep = 27;

@@ -106,7 +106,7 @@ void SequentialTextFile::NextLine(std::string& line) {
   }
 }
 
-int64_t SequentialTextFile::CountLinesToEnd(std::string& last_line) {
+int64_t SequentialTextFile::CountLinesToEnd(std::string& last_line, LineObserver* observer) {
   if (mode_ != Mode::kReading) throw InputOutputError(kFileNotOpenForInput);
   int64_t count = 0;
   std::string unended;  // the bytes of the line that no LF has ended yet
@@ -122,7 +122,11 @@ int64_t SequentialTextFile::CountLinesToEnd(std::string& last_line) {
       ++lines;
       last_start = line;
       last_lf = static_cast<const char*>(lf);
+      if (observer != nullptr) observer->Piece(std::string_view(line, static_cast<size_t>(last_lf - line)), true);
       line = last_lf + 1;
+    }
+    if (observer != nullptr && line != end) {
+      observer->Piece(std::string_view(line, static_cast<size_t>(end - line)), false);
     }
     if (lines > 0) {
       count += lines;
@@ -139,7 +143,10 @@ int64_t SequentialTextFile::CountLinesToEnd(std::string& last_line) {
     begin_ = end_;
   }
   // Bytes after the last LF are a last line without a line end.
-  if (!unended.empty()) ++count;
+  if (!unended.empty()) {
+    ++count;
+    if (observer != nullptr) observer->Piece({}, true);
+  }
   const std::string& last = unended.empty() ? ended : unended;
   last_line.clear();
   AppendWithoutCr(last_line, last.data(), last.size());

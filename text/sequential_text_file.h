@@ -31,6 +31,20 @@ namespace vodosbor {
 
 class OpenFile;  // the platform's open file, text/file_system.h
 
+// Sees the lines that CountLinesToEnd passes over, for a reader that checks
+// every line on the way without a copy of it: the bytes of each line as
+// they stand in the file, CR included, in one piece or, where a line spans
+// the blocks the file is read in, several; the last piece of a line comes
+// with line_ends, also for a last line without a line end.
+//   "1 2\r\n3"  -> ("1 2\r", true), ("3", false), ("", true)   for example
+class LineObserver {
+ public:
+  virtual void Piece(std::string_view bytes, bool line_ends) = 0;
+
+ protected:
+  ~LineObserver() = default;
+};
+
 class SequentialTextFile {
  public:
   SequentialTextFile();
@@ -61,8 +75,9 @@ class SequentialTextFile {
   // Reads the rest of the text and gives the number of lines that NextLine
   // would have read one by one, and the text of the last of them (empty when
   // none is left): the counting pass over a file of millions of lines,
-  // without a copy of each. 104 when not open for reading.
-  int64_t CountLinesToEnd(std::string& last_line);
+  // without a copy of each. 104 when not open for reading. An observer, when
+  // given, sees every line on the way.
+  int64_t CountLinesToEnd(std::string& last_line, LineObserver* observer = nullptr);
 
   void PutText(std::string_view text);  // 105 when not open for writing
   void PutLineEnd();                    // 105 when not open for writing

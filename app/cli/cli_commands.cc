@@ -33,8 +33,9 @@ constexpr CliCommand kCommands[] = {
      &RunGridFromArguments},
     {"run", "script, grid и centre подряд: от ИМЯ.bln до центра ИМЯ_c.txt", &RunAllFromArguments},
     {"report",
-     "(ПАПКА ИМЯ [--svg ФАЙЛ]) центр по узлам ИМЯ_p.dat против точного центра тяжести "
-     "площади контура ИМЯ.bln; лежит ли центр внутри; с --svg — рисунок SVG в ФАЙЛ",
+     "(ПАПКА ИМЯ [--svg ФАЙЛ], ключ до, между или после них; после -- ключей нет) центр по "
+     "узлам ИМЯ_p.dat против точного центра тяжести площади контура ИМЯ.bln; лежит ли центр "
+     "внутри; с --svg — рисунок SVG в ФАЙЛ",
      &RunReportFromArguments},
 };
 }  // namespace

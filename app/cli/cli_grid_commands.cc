@@ -70,14 +70,34 @@ std::optional<int> RunAllFromArguments(const std::vector<std::string>& arguments
   return RunWindowCommand(WindowCommand::kCentreCalculator, folder, name);
 }
 
+// FOLDER NAME, with --svg FILE before, between or after them; "--" ends the
+// options, so that an operand after it may begin with "-".
 std::optional<int> RunReportFromArguments(const std::vector<std::string>& arguments) {
+  std::vector<std::string> operands;
   std::optional<std::string> svg_name;
-  if (arguments.size() == 4 && arguments[2] == "--svg") {
-    svg_name = arguments[3];
-  } else if (arguments.size() != 2) {
-    return std::nullopt;
+  bool options_ended = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (options_ended || argument == "-" || !argument.starts_with('-')) {
+      operands.push_back(argument);
+    } else if (argument == "--") {
+      options_ended = true;
+    } else if (argument == "--svg" && !svg_name && i + 1 < arguments.size()) {
+      svg_name = arguments[++i];
+    } else {
+      return std::nullopt;  // another option, a second --svg, or --svg without its file
+    }
   }
-  return RunAndPrint(arguments[0], arguments[1], [&svg_name](CommandWindow& window) {
+  if (operands.size() != 2) return std::nullopt;
+  if (svg_name && svg_name->find(kLostCharacter) != std::string::npos) {
+    // "В имени файла рисунка есть знак, которого нет в кодировке Windows-1251."
+    PrintError(
+        "\xC2 \xE8\xEC\xE5\xED\xE8 \xF4\xE0\xE9\xEB\xE0 \xF0\xE8\xF1\xF3\xED\xEA\xE0 "
+        "\xE5\xF1\xF2\xFC \xE7\xED\xE0\xEA, \xEA\xEE\xF2\xEE\xF0\xEE\xE3\xEE \xED\xE5\xF2 \xE2 "
+        "\xEA\xEE\xE4\xE8\xF0\xEE\xE2\xEA\xE5 Windows-1251.\n");
+    return kExitFailure;
+  }
+  return RunAndPrint(operands[0], operands[1], [&svg_name](CommandWindow& window) {
     return RunCatchmentReport(window, TheTextFile(), svg_name);
   });
 }

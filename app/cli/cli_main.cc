@@ -42,12 +42,7 @@ std::string Usage() {
 
 int Main(int argc, char** argv) {
   EstablishFloatingPointEnvironment();
-  auto arguments = ProgramArguments(argc, argv);
-  if (!arguments) {
-    PrintError(ProgramText("Аргумент содержит символ, которого нет в кодировке Windows-1251\n"));
-    return kExitUsage;
-  }
-  const std::vector<std::string>& args = *arguments;
+  const std::vector<std::string> args = ProgramArguments(argc, argv);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     PrintOut(Usage());
     return 0;

@@ -4,16 +4,22 @@
 #ifndef VODOSBOR_APP_CLI_CLI_PLATFORM_H_
 #define VODOSBOR_APP_CLI_CLI_PLATFORM_H_
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vodosbor {
 
-// argv[1..] as Windows-1251; nullopt when one holds a character that the
-// code page cannot hold.
-std::optional<std::vector<std::string>> ProgramArguments(int argc, char** argv);
+// Stands in the program's text for a character of an argument that
+// Windows-1251 cannot hold: 0x98, the one byte that the code page leaves
+// undefined, so no character of an argument ever turns into it. An argument
+// holding it names no command or option, and a field holding it refuses the
+// command as the window refuses such a field.
+inline constexpr char kLostCharacter = '\x98';
+
+// argv[1..] as Windows-1251, each character that the code page cannot hold
+// turned into kLostCharacter.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Prints program text on standard output or standard error, in the
 // terminal's encoding (UTF-8); a byte with no form there prints as "?".

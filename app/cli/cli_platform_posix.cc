@@ -25,13 +25,9 @@ void Print(std::FILE* stream, std::string_view program_text) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ProgramArguments(int argc, char** argv) {
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
   std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) {
-    auto text = Cp1251FromUtf8(argv[i]);
-    if (!text) return std::nullopt;
-    arguments.push_back(std::move(*text));
-  }
+  for (int i = 1; i < argc; ++i) arguments.push_back(Cp1251FromUtf8(argv[i], kLostCharacter));
   return arguments;
 }
 

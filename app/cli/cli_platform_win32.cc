@@ -9,6 +9,7 @@
 #include <io.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/cli/cli_platform.h"
@@ -17,19 +18,15 @@
 namespace vodosbor {
 namespace {
 
-// Windows-1251 of a UTF-16 text; nullopt when a character has no form there.
-std::optional<std::string> Cp1251FromWide(const wchar_t* text) {
+// Windows-1251 of a UTF-16 text, by way of UTF-8, so that a character
+// without a form in the code page is lost exactly as on other systems.
+std::string Cp1251FromWide(const wchar_t* text) {
   int wide_length = lstrlenW(text);
   if (wide_length == 0) return std::string();
-  BOOL lost = FALSE;
-  int length = WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, text, wide_length, nullptr, 0,
-                                   nullptr, &lost);
-  if (length == 0 || lost) return std::nullopt;
-  std::string out(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, text, wide_length, out.data(), length, nullptr,
-                      &lost);
-  if (lost) return std::nullopt;
-  return out;
+  int length = WideCharToMultiByte(CP_UTF8, 0, text, wide_length, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(std::max(length, 0)), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, wide_length, utf8.data(), length, nullptr, nullptr);
+  return Cp1251FromUtf8(utf8, kLostCharacter);
 }
 
 std::string TerminalText(std::string_view program_text) {
@@ -62,21 +59,13 @@ void Print(std::FILE* stream, std::string_view program_text) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ProgramArguments(int, char**) {
+std::vector<std::string> ProgramArguments(int, char**) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return std::nullopt;
   std::vector<std::string> arguments;
-  bool convertible = true;
-  for (int i = 1; i < count && convertible; ++i) {
-    if (auto text = Cp1251FromWide(wide[i])) {
-      arguments.push_back(std::move(*text));
-    } else {
-      convertible = false;
-    }
-  }
+  if (wide == nullptr) return arguments;  // no arguments to be had: the usage
+  for (int i = 1; i < count; ++i) arguments.push_back(Cp1251FromWide(wide[i]));
   LocalFree(wide);
-  if (!convertible) return std::nullopt;
   return arguments;
 }
 

@@ -1,15 +1,26 @@
 #include "app/cli/cli_window.h"
 
 #include "app/cli/cli_platform.h"
+#include "app/field_texts.h"
+#include "text/failures.h"
 
 namespace vodosbor {
 
 namespace {
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 constexpr uint32_t kCallsBetweenClockReads = 4096;
+
+std::string FieldText(const std::string& argument, std::string_view refusal) {
+  if (argument.find(kLostCharacter) != std::string::npos) throw Failure(std::string(refusal));
+  return argument;
+}
 }  // namespace
 
 CliWindow::~CliWindow() { EndProgress(); }
+
+std::string CliWindow::FolderText() { return FieldText(folder_, texts::kFolderNotInCodePage); }
+
+std::string CliWindow::NameText() { return FieldText(name_, texts::kNameNotInCodePage); }
 
 void CliWindow::SetCaption(std::string_view text) {
   // The clock is read only every few thousand rows, so a million rows cost

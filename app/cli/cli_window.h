@@ -1,7 +1,8 @@
 // The command-line front end's window: the two fields come from the
 // arguments, and what a command shows is kept until it has ended, to be
 // printed then. The caption's row numbers become a progress line on a
-// terminal.
+// terminal. A field whose argument held a character that Windows-1251
+// cannot hold refuses the command as the desktop window's field does.
 #ifndef VODOSBOR_APP_CLI_CLI_WINDOW_H_
 #define VODOSBOR_APP_CLI_CLI_WINDOW_H_
 
@@ -20,8 +21,8 @@ class CliWindow : public CommandWindow {
       : folder_(std::move(folder)), name_(std::move(name)), show_progress_(show_progress) {}
   ~CliWindow() override;
 
-  std::string FolderText() override { return folder_; }
-  std::string NameText() override { return name_; }
+  std::string FolderText() override;
+  std::string NameText() override;
   void SetScriptStatus(std::string_view text) override { status_ = std::string(text); }
   void SetCentreStatus(std::string_view text) override { status_ = std::string(text); }
   void SetCaption(std::string_view text) override;

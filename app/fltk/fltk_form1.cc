@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/field_texts.h"
 #include "app/fltk/fltk_boxes.h"
 #include "app/fltk/fltk_look.h"
 #include "app/form1_description.h"
@@ -192,21 +193,9 @@ void FltkForm1::FitToFrame(void* form) {
   if (++self->frame_checks_ < kFrameChecks) Fl::repeat_timeout(kFrameCheckInterval, FitToFrame, form);
 }
 
-std::string FltkForm1::FolderText() {
-  // В пути к файлу есть знак, которого нет в кодировке Windows-1251
-  return TextOfField(*edit1_,
-                     "\xC2 \xEF\xF3\xF2\xE8 \xEA \xF4\xE0\xE9\xEB\xF3 \xE5\xF1\xF2\xFC "
-                     "\xE7\xED\xE0\xEA, \xEA\xEE\xF2\xEE\xF0\xEE\xE3\xEE \xED\xE5\xF2 \xE2 "
-                     "\xEA\xEE\xE4\xE8\xF0\xEE\xE2\xEA\xE5 Windows-1251");
-}
+std::string FltkForm1::FolderText() { return TextOfField(*edit1_, texts::kFolderNotInCodePage); }
 
-std::string FltkForm1::NameText() {
-  // В имени файла есть знак, которого нет в кодировке Windows-1251
-  return TextOfField(*edit2_,
-                     "\xC2 \xE8\xEC\xE5\xED\xE8 \xF4\xE0\xE9\xEB\xE0 \xE5\xF1\xF2\xFC "
-                     "\xE7\xED\xE0\xEA, \xEA\xEE\xF2\xEE\xF0\xEE\xE3\xEE \xED\xE5\xF2 \xE2 "
-                     "\xEA\xEE\xE4\xE8\xF0\xEE\xE2\xEA\xE5 Windows-1251");
-}
+std::string FltkForm1::NameText() { return TextOfField(*edit2_, texts::kNameNotInCodePage); }
 
 void FltkForm1::SetScriptStatus(std::string_view text) { label4_->SetText(ScreenText(text)); }
 

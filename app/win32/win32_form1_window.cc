@@ -316,6 +316,9 @@ void Win32Form1Window::ShowMessage(std::string_view text) {
 }
 
 void Win32Form1Window::ShowError(std::string_view text) {
+  // The caption shows the last row stored while the box is open, not an
+  // earlier one that the throttle last drew.
+  caption_.Finish();
   MessageBoxW(window_, WideFromProgramText(text).c_str(), application_title_.c_str(),
               MB_OK | MB_ICONSTOP);
 }

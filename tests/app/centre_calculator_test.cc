@@ -133,6 +133,15 @@ TEST_P(CentreFailure, LeavesTheEarlierCentreFile) {
 
 const std::string kNotANumber = "' is not a valid floating point value.";
 
+// 100,000 lines of three fields and a last line of 100,000: a table as wide
+// as the last line would take 80 GB.
+std::string NarrowLinesAndAWideLastOne() {
+  std::string points;
+  for (int i = 0; i < 100000; ++i) points += "1 2 3\r\n";
+  for (int i = 1; i < 100000; ++i) points += "1 ";
+  return points + "1\r\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Grids, CentreFailure,
     ::testing::Values(
@@ -152,13 +161,23 @@ INSTANTIATE_TEST_SUITE_P(
         CentreFailureCase{"FailureInTheThirdLine", "1 2 3\r\n4 5 6\r\nx 8 9\r\n7 8 9\r\n",
                           "'x" + kNotANumber, 4, {"0", "1"}},
         // Lines of another width than the last line, and last lines too
-        // narrow for x, y and z, are refused, naming the file and the line.
+        // narrow for x, y and z, are refused before the table is sized,
+        // naming the file and the line that differs from the others.
         CentreFailureCase{"LineWithOneField", "1 2 3\r\n4\r\n6 7 8\r\n",
-                          Cp1251("Файл {p}, строка 2: полей 1, а в последней строке 3."), 3,
-                          {"0"}},
+                          Cp1251("Файл {p}, строка 2: полей 1, а в последней строке 3."), 3, {},
+                          ','},
         CentreFailureCase{"LineWithAFourthField", "1 2 3\r\n4 5 6 7\r\n6 7 8\r\n",
-                          Cp1251("Файл {p}, строка 2: полей 4, а в последней строке 3."), 3,
-                          {"0"}},
+                          Cp1251("Файл {p}, строка 2: полей 4, а в последней строке 3."), 3, {},
+                          ','},
+        CentreFailureCase{"FirstLineUnlikeTheOthers", "1 2\r\n3 4 5\r\n6 7 8\r\n",
+                          Cp1251("Файл {p}, строка 1: полей 2, а в последней строке 3."), 3, {},
+                          ','},
+        CentreFailureCase{"LastLineUnlikeTheOthers", "1 2 3\r\n4 5 6 \r\n",
+                          Cp1251("Файл {p}, строка 2: полей 4, а в остальных строках 3."), 2, {},
+                          ','},
+        CentreFailureCase{"WideLastLineAfterNarrowOnes", NarrowLinesAndAWideLastOne(),
+                          Cp1251("Файл {p}, строка 100001: полей 100000, а в остальных строках 3."),
+                          100001, {}, ','},
         CentreFailureCase{"LastLineOfTwoFields", "1 2 3\r\n4 5\r\n",
                           Cp1251("Файл {p}, строка 2: полей 2, нужно не меньше 3."), 2, {}, ','},
         CentreFailureCase{"EmptyLastLine", "1 2 3\r\n\r\n",

@@ -355,6 +355,15 @@ INSTANTIATE_TEST_SUITE_P(
                            "'0,1" + kNotANumber, 3, {}, 5.0},
         ContourFailureCase{"Overflow", "5,0\r\n1e400,0\r\n", "Floating point overflow.", 2,
                            {{5, 0}}, std::nullopt},
+        // Every digit goes into the whole number, which leaves the extended
+        // range here, though the value it stands for is about 1 and 1e33.
+        ContourFailureCase{"DigitsBeyondTheRangeAfterThePoint",
+                           "5,0\r\n0." + std::string(4933, '9') + ",0\r\n",
+                           "'0." + std::string(4933, '9') + kNotANumber, 2, {{5, 0}}, std::nullopt},
+        ContourFailureCase{"DigitsBeyondTheRangeBeforeTheExponent",
+                           "5,0\r\n" + std::string(4934, '1') + "e-4900,0\r\n",
+                           "'" + std::string(4934, '1') + "e-4900" + kNotANumber, 2, {{5, 0}},
+                           std::nullopt},
         ContourFailureCase{"FailureInTheThirdLine", "5,0\r\n0,0\r\nbad,1\r\n990,500\r\n",
                            "'bad" + kNotANumber, 4, {{5, 0}, {0, 0}}, std::nullopt},
         // A contour without a vertex line is refused before the corner file.

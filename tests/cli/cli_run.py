@@ -15,8 +15,9 @@ class Result:
         self.err = completed.stderr
 
 
-def run_cli(cli, *arguments, env_locale="C", cwd=None):
-    """Runs the program with the given arguments (str, encoded as UTF-8)."""
+def run_cli(cli, *arguments, env_locale="C", cwd=None, timeout=None):
+    """Runs the program with the given arguments (str, encoded as UTF-8); a
+    run longer than timeout seconds is ended and raises TimeoutExpired."""
     env = dict(os.environ)
     for name in ("LANG", "LANGUAGE", "LC_NUMERIC", "LC_CTYPE"):
         env.pop(name, None)
@@ -24,7 +25,7 @@ def run_cli(cli, *arguments, env_locale="C", cwd=None):
     completed = subprocess.run(
         [os.fsencode(cli)] + [a.encode("utf-8") if isinstance(a, str) else a for a in arguments],
         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-        env=env, cwd=cwd, check=False)
+        env=env, cwd=cwd, timeout=timeout, check=False)
     return Result(completed)
 
 

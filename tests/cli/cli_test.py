@@ -209,6 +209,68 @@ class Failure(unittest.TestCase):
                     self.assertEqual(len(after[entry.encode()]), 4 * 47, entry)
 
 
+    def test_a_pipe_or_a_device_as_input_is_refused_at_once(self):
+        # A named pipe used to keep the program waiting for a writer for ever.
+        for command, name in (("script", "1.bln"), ("centre", "1_p.dat")):
+            for kind in ("named pipe", "link to /dev/null"):
+                with self.subTest(command=command, kind=kind), ScratchFolder() as d:
+                    path = os.path.join(d, name)
+                    if kind == "named pipe":
+                        os.mkfifo(path)
+                    else:
+                        os.symlink("/dev/null", path)
+                    r = run_cli(CLI, command, d + "/", "1", timeout=60)
+                    self.assertEqual((r.status, r.out, r.err),
+                                     (1, b"", utf8("Файл " + d + "/" + name +
+                                                   " не является обычным файлом.\n")))
+                    self.assertEqual(os.listdir(d), [name])
+
+
+class ReportArguments(unittest.TestCase):
+    """report takes --svg FILE before, between or after FOLDER NAME; "--" ends
+    the options."""
+
+    def test_the_option_anywhere_gives_the_same_report_and_picture(self):
+        with ScratchFolder() as d:
+            os.mkdir(d + "/-c")  # a folder that reads as an option unless after --
+            put(d + "/-c", "1.bln", SIX_LINE_CONTOUR)
+            self.assertEqual(run_cli(CLI, "run", "./-c/", "1", cwd=d).status, 0)
+            first = run_cli(CLI, "report", "./-c/", "1", "--svg", "p.svg", cwd=d)
+            self.assertEqual((first.status, first.err), (0, b""))
+            self.assertTrue(first.out.endswith(utf8("Рисунок: p.svg\n")), first.out)
+            picture = read(d, "p.svg")
+            for arguments in (["--svg", "p.svg", "./-c/", "1"],
+                              ["./-c/", "--svg", "p.svg", "1"],
+                              ["--svg", "p.svg", "--", "-c/", "1"],
+                              ["./-c/", "1", "--svg", "p.svg", "--"]):
+                with self.subTest(arguments=arguments):
+                    os.remove(os.path.join(d, "p.svg"))
+                    r = run_cli(CLI, "report", *arguments, cwd=d)
+                    self.assertEqual((r.status, r.out, r.err), (0, first.out, b""))
+                    self.assertEqual(read(d, "p.svg"), picture)
+            r = run_cli(CLI, "report", "./-c/", "1", cwd=d)
+            self.assertEqual((r.status, r.err), (0, b""))
+            self.assertNotIn(utf8("Рисунок"), r.out)
+
+    def test_wrong_arguments_are_wrong_usage(self):
+        usage = run_cli(CLI, "--help").out
+        for arguments in (["a/"], ["a/", "b", "c"], ["--svg"], ["a/", "b", "--svg"],
+                          ["--svg", "x", "a/", "b", "--svg", "y"], ["-c/", "1"],
+                          ["--svgx", "a/", "b"], ["a/", "--", "--svg", "x"]):
+            with self.subTest(arguments=arguments):
+                r = run_cli(CLI, "report", *arguments)
+                self.assertEqual((r.status, r.out, r.err), (64, b"", usage))
+
+    def test_a_picture_name_outside_windows_1251_is_refused_before_the_report(self):
+        with ScratchFolder() as d:
+            r = run_cli(CLI, "report", "--svg", d + "/日本.svg", d + "/", "1")
+            self.assertEqual(
+                (r.status, r.out, r.err),
+                (1, b"", utf8("В имени файла рисунка есть знак, которого нет в кодировке "
+                              "Windows-1251.\n")))
+            self.assertEqual(os.listdir(d), [])
+
+
 class Usage(unittest.TestCase):
     def test_help(self):
         r = run_cli(CLI, "--help")
@@ -228,20 +290,37 @@ class Usage(unittest.TestCase):
                 r = run_cli(CLI, *arguments)
                 self.assertEqual((r.status, r.out, r.err), (64, b"", usage))
 
-    def test_argument_outside_windows_1251(self):
+    def test_a_command_name_outside_windows_1251_is_wrong_usage(self):
+        usage = run_cli(CLI, "--help").out
+        r = run_cli(CLI, "河", "a/", "b")
+        self.assertEqual((r.status, r.out, r.err), (64, b"", usage))
+
+
+class FieldOutsideWindows1251(unittest.TestCase):
+    """A field that Windows-1251 cannot hold ends the command as the window's
+    error box does: status 1 and the window's text, nothing read or written."""
+
+    NAME = "В имени файла есть знак, которого нет в кодировке Windows-1251.\n"
+    FOLDER = "В пути к файлу есть знак, которого нет в кодировке Windows-1251.\n"
+
+    def test_cases(self):
         with ScratchFolder() as d:
             put(d, "河.bln", SIX_LINE_CONTOUR)
             before = snapshot(d)
-            for arguments in (["script", d + "/", "河"], ["centre", d + "/", "\U0001F30A"],
-                              ["script", d + "/", b"\xff\xfe"]):
+            for arguments, error in (
+                    (["script", "", "日本"], self.NAME),
+                    (["script", d + "/", "河"], self.NAME),
+                    (["centre", d + "/", "\U0001F30A"], self.NAME),
+                    (["script", d + "/", b"\xff\xfe"], self.NAME),  # no UTF-8 at all
+                    (["script", d + "/河/", "1"], self.FOLDER),
+                    (["centre", "河/", "河"], self.FOLDER),  # the folder is read first
+                    (["grid", d + "/", "河"], self.NAME),
+                    (["run", d + "/", "河"], self.NAME),
+                    (["report", d + "/", "河"], self.NAME)):
                 with self.subTest(arguments=arguments):
                     r = run_cli(CLI, *arguments)
-                    self.assertEqual(
-                        (r.status, r.out, r.err),
-                        (64, b"", utf8("Аргумент содержит символ, которого нет в кодировке "
-                                       "Windows-1251\n")))
+                    self.assertEqual((r.status, r.out, r.err), (1, b"", utf8(error)))
             self.assertEqual(snapshot(d), before)
-
 
 if __name__ == "__main__":
     CLI = sys.argv.pop(1)

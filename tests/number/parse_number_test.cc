@@ -84,6 +84,41 @@ TEST(ParseNumberTest, RejectsWhatTheFormDoesNotAllowWithTheWholeTextInTheMessage
   }
 }
 
+// N is built from every digit, each step rounded, so a whole number beyond
+// the extended range (about 1.19e4932) makes the text invalid even where the
+// mark or the exponent would bring the value back into the range; one digit
+// less is a number like any other. The steps round N x 10 upwards often
+// enough that the edge lies a little below the largest extended value.
+TEST(ParseNumberTest, AWholeNumberBeyondTheExtendedRangeIsInvalidWhateverTheExponent) {
+  DecimalMarkScope point('.');
+  struct LongCase {
+    std::string text;
+    long double value;  // 0 for an invalid text
+  };
+  const LongCase cases[] = {
+      {"0." + std::string(4933, '9'), 0.0L},
+      {"0." + std::string(4932, '9'), 1.0L},
+      {std::string(4934, '1') + "e-4900", 0.0L},
+      {std::string(4933, '1') + "e-4900", 1.1111111111111111111e32L},
+      {"-" + std::string(4934, '1') + "." + std::string(100, '1') + "e-4999", 0.0L},
+      {"11897314953572317648" + std::string(4913, '0'), 1.1897314953572317648e4932L},
+      {"11897314953572317649" + std::string(4913, '0'), 0.0L},
+  };
+  for (const LongCase& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 12) + "... of " + std::to_string(c.text.size()) + " bytes");
+    if (c.value == 0.0L) {
+      try {
+        ParseNumber(c.text);
+        ADD_FAILURE() << "accepted";
+      } catch (const InvalidNumberError& error) {
+        EXPECT_EQ(error.Message(), "'" + c.text + "' is not a valid floating point value");
+      }
+    } else {
+      EXPECT_NEAR(static_cast<double>(ParseNumber(c.text) / c.value), 1.0, 1e-15);
+    }
+  }
+}
+
 TEST(ParseNumberTest, MessageForOneCommaFiveReadsExactly) {
   DecimalMarkScope point('.');
   try {

@@ -171,11 +171,15 @@ def parse_number(text, mark):
         return None
 
     # N digit by digit, each operation rounded to extended precision: the
-    # product N * 10 first, then the sum with the digit.
+    # product N * 10 first, then the sum with the digit. An N beyond the
+    # extended range makes the text invalid, whatever its exponent.
     whole = 0
-    for digit in digits:
-        whole = round_integer_to_extended(whole * 10)
-        whole = round_integer_to_extended(whole + digit)
+    try:
+        for digit in digits:
+            whole = round_integer_to_extended(whole * 10)
+            whole = round_integer_to_extended(whole + digit)
+    except Overflow:
+        return None
     power = exponent - fraction_digits
     if whole == 0:
         return negative, 0, 0

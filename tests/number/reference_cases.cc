@@ -371,6 +371,34 @@ class CaseMaker {
     for (const char* text : {"", ".", "-.", "+.", " . ", ".e", ".E-0", "0", "-0", "00.00e0"}) {
       AddParse(text);
     }
+    WholeNumbersAtTheEdgeOfTheRange();
+  }
+
+  // N of 4933 digits, at the edge where N x 10 + digit leaves the extended
+  // range. Past the first 20 digits each step only rounds N x 10, so a lead
+  // of 20 digits and zeros decides: 11897314953572317648 is the last lead
+  // that stays in range, one more goes beyond, although both lie below the
+  // largest extended value, 1.18973149535723176502e4932, whose own digits in
+  // full go beyond as well. Each text also behind "0." with the exponent
+  // that undoes the mark; past the edge a text is invalid whatever its
+  // exponent, as 0.999... of 4933 nines and 4934 ones followed by e-4900.
+  void WholeNumbersAtTheEdgeOfTheRange() {
+    const std::string zeros(4913, '0');
+    const std::string largest = WholeDigits(std::numeric_limits<long double>::max());
+    for (const std::string& digits :
+         {"11897314953572317648" + zeros, "11897314953572317649" + zeros, largest}) {
+      AddParse(digits);
+      AddParse("0." + digits + "e" + std::to_string(digits.size()));
+    }
+    AddParse("0." + std::string(4933, '9'));
+    AddParse(std::string(4934, '1') + "e-4900");
+  }
+
+  // The exact decimal digits of a whole extended value (glibc prints them all).
+  static std::string WholeDigits(long double value) {
+    std::vector<char> text(6000);
+    std::snprintf(text.data(), text.size(), "%.0Lf", value);
+    return text.data();
   }
 
   // ------------------------------------------------------------ integers

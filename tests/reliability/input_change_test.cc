@@ -5,7 +5,7 @@
 // parse pass. No hook in the program is needed.
 //
 // Acting at the first open (during the counting pass) must come before the
-// rewind: that input is two million line ends, a counting pass of tens of
+// rewind: that input is two million short lines, a counting pass of tens of
 // milliseconds against a wake-up of microseconds. At the second open the
 // parse pass may already have read its first 1 MB blocks, so a shrinking file
 // is cut at exactly 1 MB and its lines are 16 bytes: wherever the cut meets
@@ -33,7 +33,7 @@ namespace {
 
 constexpr size_t kBlock = size_t{1} << 20;  // the file layer's read block
 constexpr size_t kLines = 4 * 65536;        // 4 MB of 16-byte lines
-constexpr size_t kEmptyLines = 2'000'000;   // a long counting pass in 2 MB
+constexpr size_t kEmptyLines = 2'000'000;   // a long counting pass in 2 to 6 MB
 
 // Runs `act` in a thread when the file has been opened for the n-th time.
 class ActOnOpen {
@@ -125,8 +125,15 @@ TEST(InputChangeTest, EachChangeEndsClearlyAndLeavesEarlierOutputsWhole) {
       const std::string input = folder + "b" + files.input_ending;
       const bool during_count = change.nth_open == 1;
       if (during_count) {
-        // Line ends alone and a last line that the command accepts.
-        WriteBytes(input, std::string(kEmptyLines, '\n') + input_bytes.substr(input_bytes.size() - 16));
+        // Short lines that the counting pass lets through and a last line
+        // that the command accepts: line ends alone for the contour, two
+        // spaces for the blanked point file (three empty fields, as many as
+        // the last line has).
+        const std::string short_line = files.command == Command::kScriptBuilder ? "\n" : "  \n";
+        std::string text;
+        text.reserve(kEmptyLines * short_line.size() + 16);
+        for (size_t i = 0; i < kEmptyLines; ++i) text += short_line;
+        WriteBytes(input, text + input_bytes.substr(input_bytes.size() - 16));
       } else {
         WriteBytes(input, input_bytes);
       }

@@ -60,5 +60,21 @@ TEST(CodePageTest, RefusesWhatHasNoFormOnTheOtherSide) {
   }
 }
 
+TEST(CodePageTest, WithALostByteEveryCharacterWithoutAFormBecomesIt) {
+  const struct {
+    const char* utf8;
+    const char* cp1251;
+  } cases[] = {
+      {"\xD0\x92\xD0\xBE\xD0\xB4\xD0\xB0", "\xC2\xEE\xE4\xE0"},  // Вода, all held
+      {"1 \xE6\x97\xA5\xE6\x9C\xAC", "1 ??"},                        // 1 日本
+      {"a\xF0\x9F\x8C\x8Az", "a?z"},                                    // an emoji, one character
+      {"\xE2\x82\xAC\xC3\xA4", "\x88?"},                                // € held, ä not
+      {"\xFF\x80x", "??x"},                                              // each malformed byte
+      {"\xE2\x82", "??"},                                                // cut short
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cp1251FromUtf8(c.utf8, '?'), c.cp1251) << c.utf8;
+}
+
 }  // namespace
 }  // namespace vodosbor

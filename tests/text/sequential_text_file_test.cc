@@ -24,9 +24,28 @@ std::vector<std::string> ReadAllLines(SequentialTextFile& file) {
   return lines;
 }
 
+// Gathers the lines that CountLinesToEnd shows an observer, CRs left out as
+// NextLine leaves them out.
+class GatheringObserver : public LineObserver {
+ public:
+  void Piece(std::string_view bytes, bool line_ends) override {
+    for (char c : bytes) {
+      if (c != '\r') line_ += c;
+    }
+    if (line_ends) {
+      lines.push_back(line_);
+      line_.clear();
+    }
+  }
+  std::vector<std::string> lines;
+
+ private:
+  std::string line_;
+};
+
 // The lines of the bytes, read with NextLine; on the way it checks that
-// CountLinesToEnd counts the same lines and keeps the same last one, from the
-// start and after the first line.
+// CountLinesToEnd counts the same lines, keeps the same last one and shows
+// an observer the same lines, from the start and after the first line.
 std::vector<std::string> LinesOf(const ScratchFolder& folder, const std::string& bytes) {
   WriteBytes(folder / "in.txt", bytes);
   SequentialTextFile file;
@@ -36,8 +55,10 @@ std::vector<std::string> LinesOf(const ScratchFolder& folder, const std::string&
   const std::string last = lines.empty() ? std::string() : lines.back();
   std::string counted_last = "not set";
   file.OpenToRead();
-  EXPECT_EQ(file.CountLinesToEnd(counted_last), static_cast<int64_t>(lines.size()));
+  GatheringObserver observer;
+  EXPECT_EQ(file.CountLinesToEnd(counted_last, &observer), static_cast<int64_t>(lines.size()));
   EXPECT_EQ(counted_last, last);
+  EXPECT_EQ(observer.lines, lines);
   EXPECT_TRUE(file.AtTextEnd());
   if (!lines.empty()) {
     file.OpenToRead();

@@ -2,6 +2,7 @@
 // leaves, and that no failure leaves a file open, a temporary file behind or
 // an earlier file changed.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,13 +25,15 @@ using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
-// Runs the operation and gives the failure it raised as "code: message", or
-// "no failure".
+// Runs the operation and gives the failure it raised as "code: message" for
+// an input/output failure or its message for any other, or "no failure".
 std::string FailureOf(const std::function<void()>& operation) {
   try {
     operation();
   } catch (const InputOutputError& failure) {
     return std::to_string(failure.Code()) + ": " + failure.Message();
+  } catch (const Failure& failure) {
+    return failure.Message();
   }
   return "no failure";
 }
@@ -177,6 +180,45 @@ TEST(TextFileFailureTest, TooManyOpenFilesIsError4) {
   file.BindName(folder / "new.txt");
   EXPECT_EQ(FailureInChild(with_three_descriptors, [&] { file.CreateToWrite(); }), "4: Too many open files");
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"in.txt"}));
+}
+
+// A named pipe or a device in an input's place could keep the first read
+// waiting for ever, or give bytes without end: it is refused as it is
+// opened, before a byte is read. Each open runs in a child that an alarm
+// ends, so that a wait fails the test instead of stopping it.
+TEST(TextFileFailureTest, AnInputThatIsNoRegularFileIsRefusedAsItIsOpened) {
+  ScratchFolder folder;
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((folder / "silent pipe").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", (folder / "zero").c_str()), 0);
+  // A writer that holds the pipe open and writes nothing: a read waits for it.
+  const int writer = open((folder / "silent pipe").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  auto within_five_seconds = [] {
+    alarm(5);
+    return true;
+  };
+  const std::string names[] = {folder / "pipe", folder / "silent pipe", folder / "zero", "/dev/null"};
+  for (const std::string& name : names) {
+    SequentialTextFile file;
+    file.BindName(name);
+    // "Файл <name> не является обычным файлом"
+    EXPECT_EQ(FailureInChild(within_five_seconds, [&] {
+      file.OpenToRead();
+      file.AtTextEnd();
+    }),
+              "\xD4\xE0\xE9\xEB " + name +
+                  " \xED\xE5 \xFF\xE2\xEB\xFF\xE5\xF2\xF1\xFF \xEE\xE1\xFB\xF7\xED\xFB\xEC "
+                  "\xF4\xE0\xE9\xEB\xEE\xEC");
+  }
+  close(writer);
+  // A regular file behind a link is read as ever.
+  WriteBytes(folder / "file.txt", "x\r\n");
+  ASSERT_EQ(symlink((folder / "file.txt").c_str(), (folder / "link").c_str()), 0);
+  SequentialTextFile file;
+  file.BindName(folder / "link");
+  file.OpenToRead();
+  EXPECT_EQ(file.NextLine(), "x");
 }
 
 TEST(TextFileFailureTest, OperationsInTheWrongStateFailWithTheirCodes) {

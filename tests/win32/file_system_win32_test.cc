@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,34 @@ TEST_F(Win32FileSystem, ReadingFailsWithTheSystemsCodes) {
   };
   for (const Case& c : cases) EXPECT_EQ(ReadingCode(c.name), c.code) << c.name;
   EXPECT_EQ(ReadingCode(Path("present.txt")), 0);
+}
+
+// A device or a pipe in an input's place could keep a read waiting for ever
+// (the console, a pipe whose writer writes nothing) or give bytes without
+// end (Linux's /dev/zero, as Wine shows it): each is refused as it is
+// opened, named in the message.
+TEST_F(Win32FileSystem, AnInputThatIsNoFileOnADiskIsRefused) {
+  const std::string pipe = "\\\\.\\pipe\\vodosbor_test_" + std::to_string(GetCurrentProcessId());
+  HANDLE writer = CreateNamedPipeA(pipe.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0,
+                                   nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  std::vector<std::string> names = {Path("NUL"), pipe};
+  if (GetFileAttributesA("Z:\\dev\\zero") != INVALID_FILE_ATTRIBUTES) names.push_back("Z:\\dev\\zero");
+  for (const std::string& name : names) {
+    std::string refusal = "opened";
+    try {
+      OpenFile::ForReading(name);
+    } catch (const NotARegularFileError& error) {
+      refusal = error.Message();
+    } catch (const InputOutputError& error) {
+      refusal = "I/O error " + std::to_string(error.Code());
+    }
+    // "Файл <name> не является обычным файлом"
+    EXPECT_EQ(refusal, "\xD4\xE0\xE9\xEB " + name +
+                           " \xED\xE5 \xFF\xE2\xEB\xFF\xE5\xF2\xF1\xFF \xEE\xE1\xFB\xF7\xED\xFB\xEC "
+                           "\xF4\xE0\xE9\xEB\xEE\xEC");
+  }
+  CloseHandle(writer);
 }
 
 TEST_F(Win32FileSystem, WritingFailsWithTheSystemsCodesAndLeavesNothingBehind) {

@@ -67,6 +67,7 @@ struct BoxSeen {
   std::wstring text;
   bool has_icon = false;
   bool owner_disabled = false;
+  std::wstring owner_caption;  // the main window's, while the box is open
 };
 
 // Whether a dialog shows an icon: a visible static control of the icon kind
@@ -97,6 +98,7 @@ std::thread CloseNextBox(HWND owner, BoxSeen& seen) {
         seen.text = WindowText(GetDlgItem(box, 0xFFFF));  // the message text
         seen.has_icon = ShowsAnIcon(box);
         seen.owner_disabled = !IsWindowEnabled(owner);
+        seen.owner_caption = WindowText(owner);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         return;
       }
@@ -310,7 +312,7 @@ TEST_F(Form1WindowTest, AFailureShowsTheErrorBoxWithAStopIconAndAFullStop) {
   std::string folder = TempFolder("vodosbor_error_");
   {
     std::ofstream points(folder + "bad_p.dat", std::ios::binary);
-    points << "1 2 3\r\nx 2 3\r\n";
+    points << "1 2 3\r\n4 5 6\r\nx 2 3\r\n";
   }
   SetWindowTextW(Named("Edit1"), WideFromProgramText(folder).c_str());
   SetWindowTextW(Named("Edit2"), L"bad");
@@ -326,9 +328,12 @@ TEST_F(Form1WindowTest, AFailureShowsTheErrorBoxWithAStopIconAndAFullStop) {
   EXPECT_EQ(seen.text, L"'x' is not a valid floating point value.");
   EXPECT_TRUE(seen.has_icon);
   EXPECT_TRUE(seen.owner_disabled);
+  // The throttle drew row 0 at once and holds row 1 back; the box must not
+  // open over the older row.
+  EXPECT_EQ(seen.owner_caption, L"1") << "the caption shows the last row stored while the box is open";
   EXPECT_TRUE(IsWindowEnabled(Dialog())) << "the window goes on after the box";
   EXPECT_EQ(WindowText(Named("Label5")), L"") << "the status label keeps its text";
-  EXPECT_EQ(WindowText(Dialog()), L"0") << "the caption keeps the last row stored";
+  EXPECT_EQ(WindowText(Dialog()), L"1") << "the caption keeps the last row stored";
   DeleteFileA((folder + "bad_p.dat").c_str());
   RemoveDirectoryA(folder.c_str());
 }

@@ -57,6 +57,24 @@ TEST(ThrottledCaptionTest, DrawsAgainWhenTheIntervalHasPassed) {
   EXPECT_EQ(screen.drawn[1], std::to_string(2 * ThrottledCaption::kCallsPerClockReading));
 }
 
+// Each run of the command starts the throttle afresh: with time standing
+// still, a second run of a three-row grid shows its first row at once and
+// its last at the end, as the first run does.
+TEST(ThrottledCaptionTest, EachRunDrawsItsFirstRowAtOnce) {
+  Screen screen;
+  ThrottledCaption caption = screen.Caption();
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    caption.Set("0");
+    EXPECT_EQ(screen.drawn.back(), "0");
+    caption.Set("1");
+    caption.Set("2");
+    caption.Finish();
+    EXPECT_EQ(screen.drawn.back(), "2");
+  }
+  EXPECT_EQ(screen.drawn, (std::vector<std::string>{"0", "2", "0", "2", "0", "2"}));
+}
+
 TEST(ThrottledCaptionTest, NothingSetNothingDrawn) {
   Screen screen;
   ThrottledCaption caption = screen.Caption();
