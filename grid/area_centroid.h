@@ -17,7 +17,7 @@
 
 #include <vector>
 
-#include "grid/bln_outlines.h"
+#include "outline/outline.h"
 #include "script/grid_geometry.h"
 
 namespace vodosbor {

@@ -22,7 +22,7 @@
 #include <span>
 #include <vector>
 
-#include "grid/bln_outlines.h"
+#include "outline/outline.h"
 
 namespace vodosbor {
 
