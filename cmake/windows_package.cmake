@@ -7,7 +7,6 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_FILE_NAME vodosbor-${PROJECT_VERSION}-windows-x86_64)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
 # The installer: a 64-bit program (NSIS's amd64 stubs), which installs into
 # Program Files\vodosbor, puts a shortcut to the window into the Start menu
