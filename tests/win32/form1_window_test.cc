@@ -99,6 +99,10 @@ std::thread CloseNextBox(HWND owner, BoxSeen& seen) {
         seen.text = WindowText(GetDlgItem(box, 0xFFFF));  // the message text
         seen.has_icon = ShowsAnIcon(box);
         seen.owner_disabled = !IsWindowEnabled(owner);
+        // As a user does, press OK once the box has come to the front: a box
+        // closed before it had the activation has none to give back, and
+        // under load Wine may not have given it yet.
+        for (int wait = 0; wait < 100 && GetForegroundWindow() != box; ++wait) Sleep(10);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         return;
       }
