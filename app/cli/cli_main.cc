@@ -1,6 +1,7 @@
 // vodosbor-cli: the two commands of the window, for batch work.
 //   vodosbor-cli script FOLDER NAME   the script builder
 //   vodosbor-cli centre FOLDER NAME   the centre calculator
+//   vodosbor-cli --version            "vodosbor-cli 0.1.0"
 // FOLDER and NAME are the texts of the two fields, joined with nothing between.
 // Exit status: 0 success (the status text on standard output), 1 a failure
 // (the error box's text on standard error), 2 the input file missing (the
@@ -11,6 +12,7 @@
 
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_platform.h"
+#include "app/program_version.h"
 #include "text/code_page.h"
 #include "text/float_env.h"
 
@@ -23,6 +25,7 @@ std::string ProgramText(std::string_view utf8) { return Cp1251FromUtf8(utf8).val
 std::string Usage() {
   std::string usage =
       "Использование: vodosbor-cli КОМАНДА ПАПКА ИМЯ\n"
+      "               vodosbor-cli --help | --version\n"
       "ПАПКА и ИМЯ — тексты полей окна; имена файлов: ПАПКА, сразу за ней ИМЯ и окончание,\n"
       "так что ПАПКА обычно кончается разделителем пути (\"/\").\n"
       "Команды:\n";
@@ -45,6 +48,10 @@ int Main(int argc, char** argv) {
   const std::vector<std::string> args = ProgramArguments(argc, argv);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     PrintOut(Usage());
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    PrintOut("vodosbor-cli " VODOSBOR_VERSION "\n");
     return 0;
   }
   for (const CliCommand& command : CliCommands()) {

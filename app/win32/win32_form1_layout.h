@@ -36,6 +36,13 @@ static_assert(kEdit1Id && kEdit2Id && kButton1Id && kButton2Id && kLabel4Id && k
 
 constexpr COLORREF ColourRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
 
+// The description's pixels are those of a screen of 96 dots per inch; on a
+// screen of more, every place, size and font height grows by dpi / 96,
+// rounded to the nearest pixel, so that the window looks as designed.
+//   ScaledToDpi(8, 96) -> 8   ScaledToDpi(8, 144) -> 12   ScaledToDpi(207, 144) -> 311
+inline constexpr int kDesignDpi = 96;
+inline int ScaledToDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, kDesignDpi); }
+
 }  // namespace vodosbor
 
 #endif  // VODOSBOR_APP_WIN32_WIN32_FORM1_LAYOUT_H_

@@ -10,7 +10,7 @@
 namespace vodosbor {
 namespace {
 
-constexpr int kScrollLine = 8;  // pixels per click on a scroll bar's arrow
+constexpr int kScrollLine = 8;  // pixels per click on a scroll bar's arrow, at 96 dpi
 
 // A dialog template without controls: the controls are made from the table,
 // in pixels, when the dialog starts. The frame is a sizeable window with
@@ -22,8 +22,18 @@ struct EmptyDialogTemplate {
   WORD title = 0;         // set from the table
 };
 
-HFONT CreateFormFont(bool bold) {
-  return CreateFontW(-kForm1Window.font_height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+// The screen's dots per inch, which the system gives a program that says
+// it scales itself (its manifest).
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : kDesignDpi;
+}
+
+HFONT CreateFormFont(bool bold, int dpi) {
+  return CreateFontW(-ScaledToDpi(kForm1Window.font_height, dpi), 0, 0, 0,
+                     bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                      FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kForm1FontFace);
 }
@@ -54,25 +64,32 @@ Win32Form1Window::Win32Form1Window(HINSTANCE instance, ModuleState& state,
     : instance_(instance),
       application_title_(std::move(application_title)),
       form_(*this, state),
+      dpi_(ScreenDpi()),
       caption_(std::string(kForm1Window.caption),
                [this](const std::string& text) {
                  SetWindowTextW(window_, WideFromProgramText(text).c_str());
                }) {
-  font_ = CreateFormFont(false);
-  bold_font_ = CreateFormFont(true);
+  font_ = CreateFormFont(false, dpi_);
+  bold_font_ = CreateFormFont(true, dpi_);
   background_ = CreateSolidBrush(ColourRef(kForm1Window.background));
   icon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
   small_icon_ = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
                                               GetSystemMetrics(SM_CXSMICON),
                                               GetSystemMetrics(SM_CYSMICON), 0));
+  application_ = std::make_unique<Win32ApplicationWindow>(
+      instance, application_title_, icon_, small_icon_,
+      POINT{ScaledToDpi(kForm1Window.left, dpi_), ScaledToDpi(kForm1Window.top, dpi_)});
+  if (application_->Handle() == nullptr) return;
   EmptyDialogTemplate dialog = {};
   dialog.header.style = WS_OVERLAPPEDWINDOW;
-  window_ = CreateDialogIndirectParamW(instance, &dialog.header, nullptr, &DialogProcedure,
-                                       reinterpret_cast<LPARAM>(this));
+  window_ = CreateDialogIndirectParamW(instance, &dialog.header, application_->Handle(),
+                                       &DialogProcedure, reinterpret_cast<LPARAM>(this));
+  application_->SetMainWindow(window_);
 }
 
 Win32Form1Window::~Win32Form1Window() {
   if (IsWindow(window_)) DestroyWindow(window_);
+  application_.reset();  // it shows the icons
   DeleteObject(font_);
   DeleteObject(bold_font_);
   DeleteObject(background_);
@@ -81,6 +98,10 @@ Win32Form1Window::~Win32Form1Window() {
 }
 
 void Win32Form1Window::Show(int show_command) {
+  bool minimised = show_command == SW_SHOWMINNOACTIVE || show_command == SW_SHOWMINIMIZED ||
+                   show_command == SW_MINIMIZE || show_command == SW_FORCEMINIMIZE;
+  application_->Show(minimised);
+  if (minimised) return;
   ShowWindow(window_, show_command);
   UpdateWindow(window_);
 }
@@ -102,7 +123,8 @@ INT_PTR Win32Form1Window::Receive(UINT message, WPARAM w, LPARAM l) {
       SetWindowTextW(window_, WideFromProgramText(form.caption).c_str());
       SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
       SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small_icon_));
-      SetWindowPos(window_, nullptr, form.left, form.top, form.width, form.height,
+      SetWindowPos(window_, nullptr, ScaledToDpi(form.left, dpi_), ScaledToDpi(form.top, dpi_),
+                   ScaledToDpi(form.width, dpi_), ScaledToDpi(form.height, dpi_),
                    SWP_NOZORDER | SWP_NOACTIVATE);
       CreateControls();
       UpdateScrollBars();
@@ -119,6 +141,14 @@ INT_PTR Win32Form1Window::Receive(UINT message, WPARAM w, LPARAM l) {
       if (HIWORD(w) == BN_CLICKED) Click(LOWORD(w));
       // Enter (IDOK) and Escape (IDCANCEL) start nothing and close nothing.
       return TRUE;
+    case WM_SYSCOMMAND:
+      // The window minimises with its taskbar entry, which hides it; owned
+      // by that entry, it would otherwise shrink to a caption on the desktop.
+      if ((w & 0xFFF0) == SC_MINIMIZE) {
+        application_->Minimise();
+        return TRUE;
+      }
+      return FALSE;
     case WM_SIZE:
       UpdateScrollBars();
       return TRUE;
@@ -150,8 +180,10 @@ void Win32Form1Window::CreateControls() {
     ControlClass kind = ClassOf(control.kind);
     HWND handle = CreateWindowExW(
         kind.extended_style, kind.name, WideFromProgramText(control.text).c_str(),
-        WS_CHILD | WS_VISIBLE | kind.style, control.left, control.top, control.width,
-        control.height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdAt(i))),
+        WS_CHILD | WS_VISIBLE | kind.style, ScaledToDpi(control.left, dpi_),
+        ScaledToDpi(control.top, dpi_), ScaledToDpi(control.width, dpi_),
+        ScaledToDpi(control.height, dpi_), window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdAt(i))),
         instance_, nullptr);
     HFONT font = control.style == TextStyle::kBold ? bold_font_ : font_;
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -276,8 +308,8 @@ void Win32Form1Window::Scroll(int bar, WORD request) {
   GetScrollInfo(window_, bar, &info);
   int position = info.nPos;
   switch (request) {
-    case SB_LINEUP: position -= kScrollLine; break;
-    case SB_LINEDOWN: position += kScrollLine; break;
+    case SB_LINEUP: position -= ScaledToDpi(kScrollLine, dpi_); break;
+    case SB_LINEDOWN: position += ScaledToDpi(kScrollLine, dpi_); break;
     case SB_PAGEUP: position -= static_cast<int>(info.nPage); break;
     case SB_PAGEDOWN: position += static_cast<int>(info.nPage); break;
     case SB_THUMBTRACK:

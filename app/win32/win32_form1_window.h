@@ -1,16 +1,20 @@
 // The main window on Windows: a dialog box built with the Win32 API itself
-// from the window's description (app/form1_description.h). It runs TForm1's
-// commands on the clicks of its buttons and is their CommandWindow.
+// from the window's description (app/form1_description.h), scaled to the
+// screen's dots per inch. It runs TForm1's commands on the clicks of its
+// buttons and is their CommandWindow. Its taskbar entry, which shows the
+// application title, is the window that owns it (win32_application_window.h).
 #ifndef VODOSBOR_APP_WIN32_WIN32_FORM1_WINDOW_H_
 #define VODOSBOR_APP_WIN32_WIN32_FORM1_WINDOW_H_
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/form1.h"
 #include "app/throttled_caption.h"
+#include "app/win32/win32_application_window.h"
 #include "commands/command_window.h"
 #include "commands/module_state.h"
 
@@ -25,8 +29,9 @@ class Win32Form1Window : public CommandWindow {
   Win32Form1Window& operator=(const Win32Form1Window&) = delete;
 
   HWND Handle() const { return window_; }
-  // Shows the window as the launch asked: SW_SHOWNORMAL, SW_SHOWMAXIMIZED,
-  // SW_SHOWMINNOACTIVE...
+  // Shows the window and its taskbar entry as the launch asked:
+  // SW_SHOWNORMAL, SW_SHOWMAXIMIZED; SW_SHOWMINNOACTIVE minimises the entry,
+  // and the window shows when the user restores it.
   void Show(int show_command);
 
   std::string FolderText() override;
@@ -65,6 +70,9 @@ class Win32Form1Window : public CommandWindow {
   HINSTANCE instance_;
   std::wstring application_title_;
   TForm1 form_;
+  // The screen's dots per inch, by which the description's pixels scale.
+  int dpi_;
+  std::unique_ptr<Win32ApplicationWindow> application_;
   HWND window_ = nullptr;
   HFONT font_ = nullptr;
   HFONT bold_font_ = nullptr;

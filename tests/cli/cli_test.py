@@ -333,11 +333,17 @@ class Usage(unittest.TestCase):
         self.assertIn("\n  centre  ", text)
         self.assertIn("64", text)
 
+    def test_version(self):
+        # The version that the build's project() gives, passed in by ctest.
+        r = run_cli(CLI, "--version")
+        self.assertEqual((r.status, r.out, r.err),
+                         (0, b"vodosbor-cli " + os.environ["VODOSBOR_VERSION"].encode() + b"\n", b""))
+
     def test_wrong_usage_prints_the_usage_on_standard_error(self):
         usage = run_cli(CLI, "--help").out
         for arguments in ([], ["script"], ["centre", "a/"], ["script", "a/", "b", "c"],
                           ["Script", "a/", "b"], ["frobnicate", "a/", "b"], ["--help", "x"],
-                          ["--version"]):
+                          ["--version", "x"], ["-v"], ["-V"]):
             with self.subTest(arguments=arguments):
                 r = run_cli(CLI, *arguments)
                 self.assertEqual((r.status, r.out, r.err), (64, b"", usage))

@@ -1,11 +1,13 @@
 // The main window on Windows, driven through its messages (under Wine here;
 // it needs a display): its frame and controls as described, label sizes,
 // colours and fonts, tab order and first focus, scroll bars, keys that start
-// nothing, the caption after the centre calculator, and the reload of the
-// decimal mark when the settings change.
+// nothing, the caption after the centre calculator, the reload of the
+// decimal mark when the settings change, the taskbar entry that carries the
+// application title, and the layout scaled to a screen of more than 96 dpi.
 #include <windows.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -99,6 +101,10 @@ std::thread CloseNextBox(HWND owner, BoxSeen& seen) {
         seen.has_icon = ShowsAnIcon(box);
         seen.owner_disabled = !IsWindowEnabled(owner);
         seen.owner_caption = WindowText(owner);
+        // As a user does, press OK once the box has come to the front: a box
+        // closed before it had the activation has none to give back, and
+        // under load Wine may not have given it yet.
+        for (int wait = 0; wait < 100 && GetForegroundWindow() != box; ++wait) Sleep(10);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         return;
       }
@@ -125,6 +131,8 @@ class Form1WindowTest : public testing::Test {
   }
 
   HWND Dialog() const { return window_->Handle(); }
+  // The window that owns the main window and carries the taskbar entry.
+  HWND Entry() const { return GetWindow(Dialog(), GW_OWNER); }
   HWND Control(int id) const { return GetDlgItem(Dialog(), id); }
   HWND Named(const char* name) const {
     for (size_t i = 0; i < kForm1Controls.size(); ++i) {
@@ -280,6 +288,7 @@ TEST_F(Form1WindowTest, TheCaptionShowsTheLastRowAfterTheCentreCalculator) {
   Pump(Dialog());
   EXPECT_NE(GetFileAttributesA((folder + "g_c.txt").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(WindowText(Dialog()), L"2999") << "the last row stored";
+  EXPECT_EQ(WindowText(Entry()), L"Test") << "the taskbar keeps the application title";
   // "Файл " + stem + "_c.txt cоздан.", with the Latin c.
   EXPECT_EQ(WindowText(Named("Label5")),
             L"\u0424\u0430\u0439\u043B " + WideFromProgramText(folder) +
@@ -352,6 +361,156 @@ TEST_F(Form1WindowTest, ClosingEndsTheMessageLoop) {
   EXPECT_EQ(message.wParam, 0u) << "exit status 0";
 }
 
+// The taskbar shows the caption of a visible top-level window that nothing
+// owns and that is no tool window: the entry's, with the application title.
+TEST_F(Form1WindowTest, TheTaskbarEntryShowsTheApplicationTitleAndTheWindowItsCaption) {
+  HWND entry = Entry();
+  ASSERT_NE(entry, nullptr) << "the main window has an owner";
+  EXPECT_EQ(WindowText(entry), L"Test");
+  EXPECT_EQ(WindowText(Dialog()), L"\u0412\u041E\u0414\u041E\u0421\u0411\u041E\u0420");  // ВОДОСБОР
+  EXPECT_EQ(GetWindow(entry, GW_OWNER), nullptr);
+  EXPECT_EQ(GetParent(entry), nullptr);
+  EXPECT_TRUE(IsWindowVisible(entry));
+  EXPECT_EQ(GetWindowLongW(entry, GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+  EXPECT_NE(GetWindowLongW(entry, GWL_STYLE) & WS_SYSMENU, 0) << "the entry's menu";
+  EXPECT_NE(SendMessageW(entry, WM_GETICON, ICON_BIG, 0), 0) << "MAINICON";
+  EXPECT_EQ(GetWindowLongW(Dialog(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0)
+      << "the main window would have an entry of its own, with its caption";
+  RECT size;
+  GetWindowRect(entry, &size);
+  EXPECT_TRUE(IsRectEmpty(&size)) << "the entry's window is never seen";
+}
+
+TEST_F(Form1WindowTest, MinimisingHidesTheWindowWithItsEntryAndRestoringBringsItBack) {
+  HWND entry = Entry();
+  RECT before;
+  GetWindowRect(Dialog(), &before);
+  struct Case {
+    const char* how;
+    HWND target;
+  } cases[] = {{"the window's minimise button", Dialog()}, {"the entry's menu", entry}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    SendMessageW(c.target, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump(Dialog());
+    EXPECT_TRUE(IsIconic(entry));
+    EXPECT_FALSE(IsWindowVisible(Dialog()));
+    EXPECT_FALSE(IsIconic(Dialog())) << "not a caption on the desktop";
+    // A click on the taskbar entry.
+    SendMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Pump(Dialog());
+    EXPECT_FALSE(IsIconic(entry));
+    EXPECT_TRUE(IsWindowVisible(Dialog()));
+    EXPECT_EQ(GetActiveWindow(), Dialog());
+    RECT after;
+    GetWindowRect(Dialog(), &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_EQ(WindowText(entry), L"Test");
+  }
+  // A maximised window comes back maximised.
+  ShowWindow(Dialog(), SW_SHOWMAXIMIZED);
+  SendMessageW(Dialog(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  SendMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+  Pump(Dialog());
+  EXPECT_TRUE(IsZoomed(Dialog()));
+  EXPECT_TRUE(IsWindowVisible(Dialog()));
+}
+
+TEST_F(Form1WindowTest, ClosingTheEntryClosesTheWindowUnlessABoxIsOpen) {
+  // While the message box of a missing file waits, a close from the taskbar
+  // must not destroy the window under the command that opened it.
+  std::string folder = TempFolder("vodosbor_entry_");
+  SetWindowTextW(Named("Edit1"), WideFromProgramText(folder).c_str());
+  SetWindowTextW(Named("Edit2"), L"none");
+  HWND entry = Entry();
+  std::thread closer([entry] {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+      HWND box = FindWindowW(L"#32770", L"Test");
+      if (box != nullptr && IsWindowVisible(box)) {
+        PostMessageW(entry, WM_CLOSE, 0, 0);  // handled before the OK below
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return;
+      }
+      Sleep(10);
+    }
+  });
+  SendMessageW(Named("Button2"), BM_CLICK, 0, 0);
+  closer.join();
+  Pump(Dialog());
+  EXPECT_TRUE(IsWindow(Dialog()));
+  RemoveDirectoryA(folder.c_str());
+
+  SendMessageW(entry, WM_CLOSE, 0, 0);
+  Pump(Dialog());
+  EXPECT_FALSE(IsWindow(Dialog()));
+}
+
+// The layout on a screen of more than 96 dots per inch: every place, size
+// and font height of the description times dpi / 96. .ci/windows runs these
+// with Wine's screen at 144 dpi and VODOSBOR_EXPECT_DPI=144; at 96 dpi the
+// places are those that Form1WindowTest checks.
+class Form1WindowScaledTest : public Form1WindowTest {
+ protected:
+  void SetUp() override {
+    HDC screen = GetDC(nullptr);
+    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    if (const char* expected = std::getenv("VODOSBOR_EXPECT_DPI")) {
+      ASSERT_EQ(dpi_, std::atoi(expected)) << "the screen's dots per inch (Wine's LogPixels)";
+    }
+    if (dpi_ == 96) GTEST_SKIP() << "the screen has 96 dpi";
+    Form1WindowTest::SetUp();
+  }
+  // Rounded to the nearest pixel, halves up.
+  int Scaled(int pixels) const { return (pixels * dpi_ + 48) / 96; }
+
+  int dpi_ = 0;
+};
+
+TEST_F(Form1WindowScaledTest, TheFrameGrowsWithTheScreensDpi) {
+  RECT outer;
+  GetWindowRect(Dialog(), &outer);
+  EXPECT_EQ(outer.left, Scaled(620));
+  EXPECT_EQ(outer.top, Scaled(207));
+  EXPECT_EQ(outer.right - outer.left, Scaled(256));
+  EXPECT_EQ(outer.bottom - outer.top, Scaled(245));
+}
+
+TEST_F(Form1WindowScaledTest, ControlsAndFontsGrowWithTheScreensDpi) {
+  for (size_t i = 0; i < kForm1Controls.size(); ++i) {
+    const ControlDescription& control = kForm1Controls[i];
+    SCOPED_TRACE(std::string(control.name));
+    HWND handle = Control(ControlIdAt(i));
+    RECT place = PlaceOf(handle);
+    EXPECT_EQ(place.left, Scaled(control.left));
+    EXPECT_EQ(place.top, Scaled(control.top));
+    LOGFONTW font = {};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -Scaled(11));
+    if (control.kind == ControlKind::kLabel) {
+      SIZE text = TextSize(handle);
+      EXPECT_EQ(place.right - place.left, text.cx);
+      EXPECT_EQ(place.bottom - place.top, text.cy);
+      // The text grows with the font, about as the places do.
+      if (!control.text.empty() && control.name != "Label7") {
+        EXPECT_NEAR(place.right - place.left, Scaled(control.width), Scaled(control.width) / 10 + 3);
+      }
+    } else {
+      EXPECT_EQ(place.right - place.left, Scaled(control.width));
+      EXPECT_EQ(place.bottom - place.top, Scaled(control.height));
+    }
+  }
+}
+
+TEST_F(Form1WindowScaledTest, AScrollBarsArrowMovesByAScaledLine) {
+  MoveWindow(Dialog(), 0, 0, Scaled(120), Scaled(100), TRUE);
+  Pump(Dialog());
+  SendMessageW(Dialog(), WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(PlaceOf(Named("Label1")).top, Scaled(8) - Scaled(8));
+  SendMessageW(Dialog(), WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(PlaceOf(Named("Label1")).top, Scaled(8) - 2 * Scaled(8));
+}
+
 // The launch's show command: maximised, or minimised without taking the
 // activation from the window that has it.
 TEST(Form1WindowShowTest, ShowsTheWindowAsTheLaunchAsks) {
@@ -368,10 +527,17 @@ TEST(Form1WindowShowTest, ShowsTheWindowAsTheLaunchAsks) {
   SetForegroundWindow(other);
   SetActiveWindow(other);
   {
+    // Minimised is the taskbar entry; the window shows when it is restored.
     Win32Form1Window minimised(GetModuleHandleW(nullptr), state, L"Test");
     minimised.Show(SW_SHOWMINNOACTIVE);
-    EXPECT_TRUE(IsIconic(minimised.Handle()));
+    HWND entry = GetWindow(minimised.Handle(), GW_OWNER);
+    EXPECT_TRUE(IsIconic(entry));
+    EXPECT_FALSE(IsWindowVisible(minimised.Handle()));
     EXPECT_NE(GetActiveWindow(), minimised.Handle());
+    EXPECT_NE(GetActiveWindow(), entry);
+    ShowWindow(entry, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(minimised.Handle()));
+    EXPECT_FALSE(IsIconic(minimised.Handle()));
   }
   {
     Win32Form1Window normal(GetModuleHandleW(nullptr), state, L"Test");

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Drives vodosbor.exe under Wine in an X server (DISPLAY) with xdotool, as a
-# user would: the script builder on a fixture contour, the message box of a
-# missing file closed with Enter, the centre calculator's caption, and a
-# screenshot of the window.
-#   tests/win32/window_under_wine.sh BUILD_DIR [SCREENSHOT.png]
+# user would: the taskbar entry as a desktop sees it, the script builder on a
+# fixture contour, the message box of a missing file closed with Enter, the
+# centre calculator's caption, and a screenshot of the window.
+#   [VODOSBOR_DPI=144] tests/win32/window_under_wine.sh BUILD_DIR [SCREENSHOT.png]
+# VODOSBOR_DPI is the screen's dots per inch that Wine was given (LogPixels),
+# by which the window's places grow; 96 when not given.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 screenshot=${2:-}
@@ -55,9 +57,34 @@ window=$(timeout 60 xdotool search --sync --name '^ВОДОСБОР$' | head -1)
 pass "the window appeared with the caption ВОДОСБОР"
 sleep 1
 
-# The places of the controls, in the client area (the X window under Wine
-# without a window manager).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# The taskbar entry as a desktop's taskbar sees it: the application title
+# (from the program file's name) on a window of its own, for which the main
+# window is transient; the main window itself stays out of the taskbar.
+# (xdotool matches names without regard to case.)
+title=vodosbor
+entry=$(xdotool search --name "^$title\$" | head -1)
+if [ -z "$entry" ]; then
+  fail "no window carries the application title $title"
+elif xprop -id "$entry" _NET_WM_STATE | grep -q SKIP_TASKBAR; then
+  fail "the application title's window is kept out of the taskbar"
+elif ! xprop -id "$window" _NET_WM_STATE | grep -q SKIP_TASKBAR; then
+  fail "the main window has a taskbar entry of its own"
+elif [ "$(xprop -id "$window" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')" != "$(printf '0x%x' "$entry")" ]; then
+  fail "the main window does not belong to the taskbar entry"
+else
+  pass "the taskbar shows $title; the window's caption is ВОДОСБОР"
+fi
+# The boxes carry the application title too: the windows of that name other
+# than the entry.
+boxes() { xdotool search --name "^$title\$" 2>/dev/null | grep -vx "${entry:-none}" || true; }
+a_box() { [ -n "$(boxes)" ]; }
+no_box() { ! a_box; }
+
+# The places of the controls at 96 dpi, in the client area (the X window
+# under Wine without a window manager), scaled to the screen's dpi.
+dpi=${VODOSBOR_DPI:-96}
+scaled() { echo $((($1 * dpi + 48) / 96)); }
+click() { xdotool mousemove --window "$window" "$(scaled "$1")" "$(scaled "$2")" click 1; }
 click_button1() { click 124 100; }
 click_button2() { click 124 156; }
 set_field() {  # x y text: Ctrl+A selects nothing in a Win32 field
@@ -80,10 +107,11 @@ fi
 # The message box of a missing file: its caption is the application title.
 set_field 180 66 missing
 click_button2
-if box=$(timeout 10 xdotool search --sync --name '^Vodosbor$' | head -1) && [ -n "$box" ]; then
-  pass "the message box appeared with the caption Vodosbor"
+wait_for 10 a_box || true
+if box=$(boxes | head -1) && [ -n "$box" ]; then
+  pass "the message box appeared with the caption $(xdotool getwindowname "$box")"
   xdotool key --window "$box" Return
-  if wait_for 10 bash -c "! xdotool search --name '^Vodosbor\$'"; then
+  if wait_for 10 no_box; then
     pass "Enter closed the message box"
   else
     fail "Enter did not close the message box"
