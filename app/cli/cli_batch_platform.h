@@ -1,0 +1,30 @@
+// What the batch command's front end needs of the system beyond printing:
+// Ctrl-C caught, so that the command can leave no output file behind, and
+// the standard output as a stream of bytes for a table. One file per system
+// implements it.
+#ifndef VODOSBOR_APP_CLI_CLI_BATCH_PLATFORM_H_
+#define VODOSBOR_APP_CLI_CLI_BATCH_PLATFORM_H_
+
+#include <string_view>
+
+namespace vodosbor {
+
+// While one lives, Ctrl-C (and, on POSIX, a request to end: SIGTERM, as a
+// cluster's scheduler sends at a job's time limit) only sets a flag, which
+// the command polls; the handlers before it come back when it goes.
+class InterruptCatcher {
+ public:
+  InterruptCatcher();
+  ~InterruptCatcher();
+  InterruptCatcher(const InterruptCatcher&) = delete;
+  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+  static bool Requested();
+};
+
+// Bytes to the standard output unchanged (no line-end translation).
+void WriteStandardOutput(std::string_view bytes);
+void FlushStandardOutput();
+
+}  // namespace vodosbor
+
+#endif  // VODOSBOR_APP_CLI_CLI_BATCH_PLATFORM_H_

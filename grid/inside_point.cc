@@ -1,0 +1,138 @@
+#include "grid/inside_point.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <queue>
+#include <vector>
+
+namespace vodosbor {
+namespace {
+
+constexpr double kRelativePrecision = 1e-3;
+
+// An edge relative to the box's lower left corner, so that metre
+// coordinates of 10^6 and more keep their digits in the squares.
+struct LocalEdge {
+  double ax, ay, bx, by;
+  int32_t ring;
+};
+
+// The distance of a point to the region's boundary, positive where the
+// region keeps the point and negative elsewhere.
+class SignedDistance {
+ public:
+  SignedDistance(const KeptRegion& region, const ContourBounds& box)
+      : region_(region),
+        width_(box.xMax - box.xMin),
+        height_(box.yMax - box.yMin),
+        inside_(region.rings.size()),
+        on_edge_(region.rings.size()),
+        blocked_(static_cast<size_t>(region.parts)) {
+    for (size_t r = 0; r < region.rings.size(); ++r) {
+      const std::span<const Vertex> v = region.RingVertices(region.rings[r]);
+      for (size_t i = 0; i < v.size(); ++i) {
+        const Vertex& a = v[i];
+        const Vertex& b = v[i + 1 == v.size() ? 0 : i + 1];
+        edges_.push_back({a.x - box.xMin, a.y - box.yMin, b.x - box.xMin, b.y - box.yMin,
+                          static_cast<int32_t>(r)});
+      }
+    }
+  }
+
+  double Width() const { return width_; }
+  double Height() const { return height_; }
+
+  double operator()(double x, double y) {
+    std::fill(inside_.begin(), inside_.end(), 0);
+    std::fill(on_edge_.begin(), on_edge_.end(), 0);
+    double nearest = INFINITY;  // squared
+    for (const LocalEdge& e : edges_) {
+      const double dx = e.bx - e.ax, dy = e.by - e.ay;
+      if ((e.ay > y) != (e.by > y) && x < e.ax + (y - e.ay) * dx / dy) inside_[e.ring] ^= 1;
+      const double length2 = dx * dx + dy * dy;
+      double t = length2 > 0 ? ((x - e.ax) * dx + (y - e.ay) * dy) / length2 : 0.0;
+      t = std::clamp(t, 0.0, 1.0);
+      const double ex = e.ax + t * dx - x, ey = e.ay + t * dy - y;
+      const double d2 = ex * ex + ey * ey;
+      if (d2 == 0) on_edge_[e.ring] = 1;
+      nearest = std::min(nearest, d2);
+    }
+    if (!Kept()) return -std::sqrt(nearest);
+    const double to_side = std::min({x, width_ - x, y, height_ - y});
+    return std::min(std::sqrt(nearest), to_side);
+  }
+
+ private:
+  bool Kept() {
+    std::fill(blocked_.begin(), blocked_.end(), 0);
+    for (size_t r = 0; r < region_.rings.size(); ++r) {
+      const bool inside = inside_[r] != 0, on_edge = on_edge_[r] != 0;
+      bool blocks = false;
+      switch (region_.rings[r].role) {
+        case RingRole::kKeepsInside:
+          blocks = !inside && !on_edge;
+          break;
+        case RingRole::kBlanksInside:
+          blocks = inside || on_edge;
+          break;
+        case RingRole::kBlanksInterior:
+          blocks = inside && !on_edge;
+          break;
+      }
+      if (blocks) blocked_[region_.rings[r].part] = 1;
+    }
+    return std::find(blocked_.begin(), blocked_.end(), 0) != blocked_.end();
+  }
+
+  const KeptRegion& region_;
+  double width_, height_;
+  std::vector<LocalEdge> edges_;
+  std::vector<uint8_t> inside_, on_edge_, blocked_;
+};
+
+struct Cell {
+  double x, y, half;  // centre and half the side, box-relative
+  double distance;    // of the centre
+  double Best() const { return distance + half * std::numbers::sqrt2; }
+  bool operator<(const Cell& other) const { return Best() < other.Best(); }
+};
+
+}  // namespace
+
+std::optional<InsidePoint> PoleOfInaccessibility(const KeptRegion& region,
+                                                 const ContourBounds& box,
+                                                 std::optional<Vertex> start) {
+  SignedDistance distance(region, box);
+  const double width = distance.Width(), height = distance.Height();
+  const double side = std::min(width, height);
+  if (!(side > 0)) return std::nullopt;
+  const double precision = std::max(width, height) * kRelativePrecision;
+  auto make_cell = [&distance](double x, double y, double half) {
+    return Cell{x, y, half, distance(x, y)};
+  };
+
+  std::priority_queue<Cell> cells;
+  for (double x = 0; x < width; x += side) {
+    for (double y = 0; y < height; y += side) cells.push(make_cell(x + side / 2, y + side / 2, side / 2));
+  }
+  Cell best = make_cell(width / 2, height / 2, 0);
+  if (start) {
+    const Cell at_start = make_cell(start->x - box.xMin, start->y - box.yMin, 0);
+    if (at_start.distance > best.distance) best = at_start;
+  }
+  while (!cells.empty()) {
+    const Cell cell = cells.top();
+    cells.pop();
+    if (cell.distance > best.distance) best = cell;
+    if (cell.Best() - best.distance <= precision) continue;
+    const double half = cell.half / 2;
+    for (double dx : {-half, half}) {
+      for (double dy : {-half, half}) cells.push(make_cell(cell.x + dx, cell.y + dy, half));
+    }
+  }
+  if (!(best.distance > 0)) return std::nullopt;
+  return InsidePoint{box.xMin + best.x, box.yMin + best.y, best.distance};
+}
+
+}  // namespace vodosbor
