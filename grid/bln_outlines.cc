@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "grid/grid_texts.h"
+#include "outline/outline_texts.h"
 #include "script/script_texts.h"
 #include "text/failures.h"
 #include "text/number_text.h"
@@ -29,7 +29,7 @@ std::vector<Outline> SplitOutlines(const PointTable& rows, int32_t line_count,
     if (flag != 0.0 && flag != 1.0) {
       throw InputFormatError(texts::HeaderFlagInvalid(file_name, line, GeneralNumberText(flag)));
     }
-    Outline outline{{}, flag == 1.0, static_cast<int32_t>(line)};
+    Outline outline{{}, flag == 1.0, line};
     const auto vertices = static_cast<int32_t>(count);
     outline.vertices.reserve(static_cast<size_t>(vertices));
     for (int32_t v = 1; v <= vertices; ++v) {
@@ -39,13 +39,6 @@ std::vector<Outline> SplitOutlines(const PointTable& rows, int32_t line_count,
     r += vertices + 1;
   }
   return outlines;
-}
-
-bool OnlyInsidesBlanked(const std::vector<Outline>& outlines) {
-  for (const Outline& outline : outlines) {
-    if (!outline.blanks_inside) return false;
-  }
-  return true;
 }
 
 }  // namespace vodosbor

@@ -16,18 +16,9 @@
 #include <vector>
 
 #include "commands/point_table.h"
+#include "outline/outline.h"
 
 namespace vodosbor {
-
-struct Vertex {
-  double x, y;
-};
-
-struct Outline {
-  std::vector<Vertex> vertices;
-  bool blanks_inside;   // header flag 1; flag 0 blanks outside
-  int32_t header_line;  // line number of the header in the file, from 1
-};
 
 // Splits the rows of a contour table (row r = line r + 1 of file_name) into
 // outlines. Refuses, naming the file and the line, a header whose count is
@@ -35,10 +26,6 @@ struct Outline {
 // than 0 or 1, and a file without any vertex line.
 std::vector<Outline> SplitOutlines(const PointTable& rows, int32_t line_count,
                                    std::string_view file_name);
-
-// True when every outline blanks its inside (flag 1): what is kept is then
-// the box outside them, seldom what a catchment's file means.
-bool OnlyInsidesBlanked(const std::vector<Outline>& outlines);
 
 }  // namespace vodosbor
 

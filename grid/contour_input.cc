@@ -18,7 +18,4 @@ int32_t ReadContourRows(SequentialTextFile& file, const std::string& name, Point
   return line_count;
 }
 
-PointDecimalMark::PointDecimalMark() : saved_(DecimalMark()) { SetDecimalMark('.'); }
-PointDecimalMark::~PointDecimalMark() { SetDecimalMark(saved_); }
-
 }  // namespace vodosbor

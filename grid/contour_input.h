@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/point_table.h"
+#include "text/decimal_mark.h"
 #include "text/sequential_text_file.h"
 
 namespace vodosbor {
@@ -14,19 +15,6 @@ namespace vodosbor {
 // Reads the named file through `file`, which is closed afterwards, into
 // `rows`, one row per line; returns the number of lines.
 int32_t ReadContourRows(SequentialTextFile& file, const std::string& name, PointTable& rows);
-
-// Sets the decimal mark to "." and puts the earlier mark back when the scope
-// is left, also by a failure: these commands leave the mark as they found it.
-class PointDecimalMark {
- public:
-  PointDecimalMark();
-  ~PointDecimalMark();
-  PointDecimalMark(const PointDecimalMark&) = delete;
-  PointDecimalMark& operator=(const PointDecimalMark&) = delete;
-
- private:
-  char saved_;
-};
 
 }  // namespace vodosbor
 

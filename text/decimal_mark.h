@@ -15,6 +15,20 @@ void LoadSystemDecimalMark();
 // The system's own decimal symbol: one file per system answers it.
 char SystemDecimalMark();
 
+// Sets the decimal mark to "." and puts the earlier mark back when the scope
+// is left, also by a failure: the catchment commands and the outline reader
+// leave the mark as they found it.
+class PointDecimalMark {
+ public:
+  PointDecimalMark() : saved_(DecimalMark()) { SetDecimalMark('.'); }
+  ~PointDecimalMark() { SetDecimalMark(saved_); }
+  PointDecimalMark(const PointDecimalMark&) = delete;
+  PointDecimalMark& operator=(const PointDecimalMark&) = delete;
+
+ private:
+  char saved_;
+};
+
 }  // namespace vodosbor
 
 #endif  // VODOSBOR_TEXT_DECIMAL_MARK_H_

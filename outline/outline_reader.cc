@@ -1,0 +1,154 @@
+#include "outline/outline_reader.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "commands/outline_header.h"
+#include "outline/outline_line.h"
+#include "outline/outline_texts.h"
+#include "text/decimal_mark.h"
+#include "text/failures.h"
+#include "text/float_env.h"
+#include "text/number_text.h"
+
+namespace vodosbor {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+// Room kept ahead for an outline's vertices: its count, up to this many, so
+// that a count of a billion in a small file costs no memory.
+constexpr double kVerticesReservedAtMost = 65536;
+
+// A line as a refusal quotes it: without blanks at its ends, a tab shown as a
+// space and other control bytes as "?", cut after 60 bytes so that a long
+// line stays readable.
+std::string Quoted(std::string_view line) {
+  constexpr size_t kLongest = 60;
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  std::string quoted(line.substr(0, kLongest));
+  for (char& c : quoted) {
+    if (c == '\t') c = ' ';
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  if (line.size() > kLongest) quoted += "...";
+  return quoted;
+}
+
+std::optional<long double> NumberValue(std::string_view text) {
+  try {
+    return ParseNumber(text);
+  } catch (const InvalidNumberError&) {
+    return std::nullopt;
+  }
+}
+
+// A count or flag as a double, as the script builder stores it; a value
+// beyond the double range is infinite here, which no count reaches.
+double HeaderValue(long double value) { return static_cast<double>(value); }
+
+}  // namespace
+
+std::vector<Outline> ReadOutlineFile(SequentialTextFile& file, const std::string& name) {
+  ReleaseOnExit release(file);
+  file.BindName(name);
+  file.OpenToRead();
+  OutlineParser parser(name);
+  std::string line;
+  while (!file.AtTextEnd()) {
+    file.NextLine(line);
+    parser.TakeLine(line);
+  }
+  file.CloseText();
+  return parser.TakeOutlines();
+}
+
+OutlineParser::OutlineParser(std::string file_name) : file_name_(std::move(file_name)) {}
+
+void OutlineParser::TakeLine(std::string_view line) {
+  ++line_;
+  if (line_ == 1) {
+    if (line.starts_with(kUtf8Mark)) line.remove_prefix(kUtf8Mark.size());
+    if (line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF")) {
+      throw InputFormatError(texts::Utf16Text(file_name_));
+    }
+  }
+  if (IsBlankLine(line)) return;
+  PointDecimalMark mark;
+  if (open_) {
+    TakeVertex(line);
+  } else {
+    TakeHeader(line);
+  }
+}
+
+void OutlineParser::TakeHeader(std::string_view line) {
+  const HeaderFields header = SplitHeaderLine(line);
+  const std::optional<long double> count = NumberValue(header.count);
+  if (!outlines_.empty() && !(count && IsVertexCount(HeaderValue(*count)))) {
+    // After a complete outline a line that is no header most often means
+    // that the count above promised too few vertices.
+    const Outline& last = outlines_.back();
+    throw InputFormatError(texts::NextHeaderExpected(file_name_, line_, last.header_line,
+                                                     static_cast<long long>(last.vertices.size()),
+                                                     Quoted(line)));
+  }
+  if (!count) throw InputFormatError(texts::HeaderExpected(file_name_, line_, Quoted(line)));
+  if (!IsVertexCount(HeaderValue(*count))) {
+    throw InputFormatError(texts::HeaderCountInvalid(file_name_, line_, Quoted(header.count)));
+  }
+  bool blanks_inside = false;
+  if (!header.flag.empty()) {
+    const std::optional<long double> flag = NumberValue(header.flag);
+    if (!flag || !IsBlankingFlag(HeaderValue(*flag))) {
+      throw InputFormatError(texts::HeaderFlagInvalid(file_name_, line_, Quoted(header.flag)));
+    }
+    blanks_inside = HeaderValue(*flag) == 1.0;
+  }
+  promised_ = HeaderValue(*count);
+  promised_text_ = Quoted(header.count);
+  Outline& outline = outlines_.emplace_back(Outline{{}, blanks_inside, line_, std::string(header.name)});
+  outline.vertices.reserve(static_cast<size_t>(std::min(promised_, kVerticesReservedAtMost)));
+  open_ = true;
+}
+
+void OutlineParser::TakeVertex(std::string_view line) {
+  Outline& outline = outlines_.back();
+  const VertexFields fields = SplitVertexLine(line);
+  if (fields.fault == VertexLineFault::kDecimalComma) {
+    throw InputFormatError(texts::DecimalCommaLine(file_name_, line_, Quoted(line)));
+  }
+  const long long index = static_cast<long long>(outline.vertices.size()) + 1;
+  auto not_a_vertex = [&]() {
+    return InputFormatError(texts::VertexExpected(file_name_, line_, index, promised_text_,
+                                                  outline.header_line, Quoted(line)));
+  };
+  if (fields.fault == VertexLineFault::kMissingField) throw not_a_vertex();
+  const std::optional<long double> x = NumberValue(fields.x);
+  const std::optional<long double> y = NumberValue(fields.y);
+  if (!x || !y) throw not_a_vertex();
+  outline.vertices.push_back({Coordinate(*x, fields.x), Coordinate(*y, fields.y)});
+  if (static_cast<double>(outline.vertices.size()) == promised_) open_ = false;
+}
+
+// The value stored as a double; only its range can fail here.
+double OutlineParser::Coordinate(long double value, std::string_view text) const {
+  try {
+    return StoreDouble(value);
+  } catch (const FloatingPointError&) {
+    throw InputFormatError(texts::NumberTooLarge(file_name_, line_, Quoted(text)));
+  }
+}
+
+std::vector<Outline> OutlineParser::TakeOutlines() {
+  if (outlines_.empty()) throw InputFormatError(texts::NoOutline(file_name_));
+  if (open_) {
+    const Outline& last = outlines_.back();
+    throw InputFormatError(texts::HeaderCountBeyondFile(
+        file_name_, last.header_line, promised_text_, static_cast<long long>(last.vertices.size())));
+  }
+  return std::move(outlines_);
+}
+
+}  // namespace vodosbor
