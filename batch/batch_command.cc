@@ -9,9 +9,9 @@
 #include "batch/gis_table.h"
 #include "batch/input_refusal.h"
 #include "batch/ordered_pipeline.h"
-#include "grid/contour_input.h"
-#include "grid/grid_texts.h"
 #include "batch/batch_texts.h"
+#include "grid/grid_texts.h"
+#include "text/decimal_mark.h"
 #include "text/folder_listing.h"
 #include "text/sequential_text_file.h"
 
@@ -32,21 +32,24 @@ class FileTextOutput : public TextOutput {
   SequentialTextFile file_;  // released, its temporary file removed, unless closed
 };
 
-// A GDAL dataset that is no file (a connection, a /vsi... path) still opens.
+// A GDAL dataset that is no file (a connection, a /vsi... path) may open.
 bool MayBeGisDataset(const std::string& name) {
-  return GisLayersAvailable() && (name.find(':') != std::string::npos || name.starts_with("/vsi"));
+  return name.find(':') != std::string::npos || name.starts_with("/vsi");
+}
+
+bool HasBlnFile(const std::vector<FolderEntry>& entries) {
+  return std::any_of(entries.begin(), entries.end(),
+                     [](const FolderEntry& e) { return HasBlnEnding(e.name); });
 }
 
 std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchOptions& options) {
   if (FolderIsPresent(name)) {
     const std::vector<FolderEntry> entries = FolderFiles(name).value_or(std::vector<FolderEntry>{});
-    const bool has_bln = std::any_of(entries.begin(), entries.end(),
-                                     [](const FolderEntry& e) { return HasBlnEnding(e.name); });
-    if (has_bln) return BlnFolderSource(name, entries);
+    if (HasBlnFile(entries)) return BlnFolderSource(name, entries);
     if (!GisLayersAvailable()) throw InputRefusal(RefusalKind::kFailure, texts::NoBlnInFolder(name));
     return OpenGisLayer(name, options.layer, options.equal_area);
   }
-  if (!FileIsPresent(name) && !MayBeGisDataset(name)) {
+  if (!FileIsPresent(name) && !(GisLayersAvailable() && MayBeGisDataset(name))) {
     throw InputRefusal(RefusalKind::kMissing, texts::InputFileMissing(name));
   }
   if (HasBlnEnding(name)) return BlnFileSource(name);
@@ -149,6 +152,15 @@ BatchEnd EndOf(RefusalKind kind) {
 }
 
 }  // namespace
+
+bool BatchNeedsGis(const BatchOptions& options) {
+  if (options.format != TableFormat::kCsv) return true;
+  return std::any_of(options.inputs.begin(), options.inputs.end(), [](const std::string& name) {
+    if (FolderIsPresent(name)) return !HasBlnFile(FolderFiles(name).value_or(std::vector<FolderEntry>{}));
+    if (FileIsPresent(name)) return !HasBlnEnding(name);
+    return MayBeGisDataset(name);
+  });
+}
 
 BatchOutcome RunBatch(const BatchOptions& options, BatchFeedback& feedback) {
   BatchOutcome outcome{BatchEnd::kDone, {}};

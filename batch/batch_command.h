@@ -65,6 +65,10 @@ struct BatchOutcome {
 
 BatchOutcome RunBatch(const BatchOptions& options, BatchFeedback& feedback);
 
+// Whether the run reads or writes a GIS layer: a table of points, or an
+// input that is neither a BLN file nor a folder holding one.
+bool BatchNeedsGis(const BatchOptions& options);
+
 }  // namespace vodosbor
 
 #endif  // VODOSBOR_BATCH_BATCH_COMMAND_H_

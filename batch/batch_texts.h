@@ -64,11 +64,6 @@ inline std::string InFile(std::string_view file_name, std::string_view what) {
   return std::string(kFile).append(file_name).append(": ").append(what);
 }
 
-// "объект <id>": a feature of a layer, where a failure was met.
-inline std::string Feature(std::string_view id) {
-  return std::string("\xEE\xE1\xFA\xE5\xEA\xF2 ").append(id);
-}
-
 // "геометрия <type>, а нужен многоугольник"
 inline std::string NotAPolygon(std::string_view type) {
   return std::string("\xE3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF ")

@@ -1,5 +1,6 @@
-// One BLN file as one catchment: its outlines as the grid command reads
-// them, and the box that the grid command (and so `run`) grids.
+// One BLN file as one catchment: its outlines as the outline reader of the
+// catchment commands reads them, and the box of their vertices, which the
+// grid of `run` covers.
 #ifndef VODOSBOR_BATCH_BLN_CATCHMENT_H_
 #define VODOSBOR_BATCH_BLN_CATCHMENT_H_
 
@@ -17,8 +18,8 @@ struct BlnCatchment {
   bool only_insides_blanked;  // every outline has flag 1
 };
 
-// Reads the named file through `file`, which is closed afterwards. Needs the
-// decimal mark "."; refuses what the grid command refuses.
+// Reads the named file through `file`, which is closed afterwards; refuses
+// what the outline reader refuses.
 BlnCatchment ReadBlnCatchment(SequentialTextFile& file, const std::string& name);
 
 }  // namespace vodosbor

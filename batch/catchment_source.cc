@@ -9,21 +9,21 @@ namespace vodosbor {
 
 BatchRow CatchmentTask::Run() {
   BatchRow row;
+  // The outline reader's refusals name the file and the line themselves.
+  auto fail = [this, &row](const std::string& message) {
+    row.failed = true;
+    const std::string place = Place();
+    row.Tell(place.empty() || message.starts_with(place) ? message : place + ": " + message);
+  };
   try {
     row.name = Name();
     Compute(row);
   } catch (const Failure& failure) {
-    row.failed = true;
-    // The outline reader's refusals name the file and the line themselves.
-    const std::string place = Place();
-    row.Tell(failure.Message().starts_with(place) ? failure.Message()
-                                                  : place + ": " + failure.Message());
+    fail(failure.Message());
   } catch (const std::bad_alloc&) {
-    row.failed = true;
-    row.Tell(Place() + ": Out of memory");
+    fail("Out of memory");
   } catch (const std::exception& other) {
-    row.failed = true;
-    row.Tell(Place() + ": " + other.what());
+    fail(other.what());
   }
   row.attributes = std::move(attributes_);
   return row;

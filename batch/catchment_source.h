@@ -30,7 +30,8 @@ class CatchmentTask {
  protected:
   // The row's name (program text).
   virtual std::string Name() const = 0;
-  // Where a failure was met, put before its message: "Файл <name>".
+  // Where a failure was met, put before its message ("Файл <name>"), or
+  // empty when the row's name says it.
   virtual std::string Place() const = 0;
   // Fills the row; may raise a Failure.
   virtual void Compute(BatchRow& row) = 0;

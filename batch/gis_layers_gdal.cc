@@ -76,7 +76,7 @@ class GdalTask : public CatchmentTask {
 
  protected:
   std::string Name() const override { return id_; }
-  std::string Place() const override { return texts::Feature(id_); }
+  std::string Place() const override { return {}; }
   void Compute(BatchRow& row) override {
     if (!geometry_) throw InputFormatError(std::string(texts::kNoGeometry));
     KeptRegion region = RegionOfGeometry(*geometry_);
@@ -117,8 +117,9 @@ class GdalTask : public CatchmentTask {
 
 class GdalLayerSource : public CatchmentSource {
  public:
-  GdalLayerSource(GDALDatasetUniquePtr dataset, OGRLayer* layer, bool equal_area)
-      : dataset_(std::move(dataset)), layer_(layer) {
+  GdalLayerSource(std::string name, GDALDatasetUniquePtr dataset, OGRLayer* layer,
+                  bool equal_area)
+      : name_(std::move(name)), dataset_(std::move(dataset)), layer_(layer) {
     OGRFeatureDefn* definition = layer_->GetLayerDefn();
     for (int i = 0; i < definition->GetFieldCount(); ++i) {
       const OGRFieldDefn* field = definition->GetFieldDefn(i);
@@ -153,8 +154,15 @@ class GdalLayerSource : public CatchmentSource {
   }
 
   std::unique_ptr<CatchmentTask> Next() override {
+    CPLErrorReset();
     OGRFeatureUniquePtr feature(layer_->GetNextFeature());
-    if (!feature) return nullptr;
+    if (!feature) {
+      // The end of the layer, or a failure to read on: no table then.
+      if (CPLGetLastErrorType() >= CE_Failure) {
+        throw InputRefusal(RefusalKind::kFailure, texts::NotALayer(name_, LastGdalMessage("GDAL")));
+      }
+      return nullptr;
+    }
     ++read_;
     const GIntBig fid = feature->GetFID();
     std::string id = std::to_string(fid == OGRNullFID ? read_ : fid);
@@ -170,6 +178,7 @@ class GdalLayerSource : public CatchmentSource {
   }
 
  private:
+  std::string name_;
   GDALDatasetUniquePtr dataset_;
   OGRLayer* layer_;
   std::vector<AttributeColumn> attributes_;
@@ -209,7 +218,7 @@ std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name,
     }
     throw InputRefusal(RefusalKind::kUsage, texts::SeveralLayers(name, layers));
   }
-  return std::make_unique<GdalLayerSource>(std::move(dataset), layer, equal_area);
+  return std::make_unique<GdalLayerSource>(name, std::move(dataset), layer, equal_area);
 }
 
 }  // namespace vodosbor

@@ -18,7 +18,7 @@
 
 #include <vector>
 
-#include "grid/bln_outlines.h"
+#include "outline/outline.h"
 #include "grid/kept_region.h"
 #include "script/grid_geometry.h"
 

@@ -23,7 +23,7 @@
 #include <span>
 #include <vector>
 
-#include "grid/bln_outlines.h"
+#include "outline/outline.h"
 #include "grid/kept_region.h"
 
 namespace vodosbor {

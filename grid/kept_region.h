@@ -25,7 +25,7 @@
 #include <span>
 #include <vector>
 
-#include "grid/bln_outlines.h"
+#include "outline/outline.h"
 #include "script/grid_geometry.h"
 
 namespace vodosbor {

@@ -76,7 +76,7 @@ class CliBatchFeedback : public BatchFeedback {
   void RowFailed(const BatchRow& row) override {
     if (++failures_ > kFailuresShown) return;
     EndProgress();
-    PrintError(row.name + ": " + row.message + "\n");
+    PrintError(row.name + ": " + row.message + "\n");  // the name is the feature's id
   }
 
   bool Interrupted() override { return InterruptCatcher::Requested(); }
@@ -172,6 +172,8 @@ std::optional<int> RunBatchFromArguments(const std::vector<std::string>& argumen
   }
   if (options.inputs.empty()) return Refuse("не указан ни один вход");
   options.format = format.value_or(options.out ? FormatOfName(*options.out) : TableFormat::kCsv);
+  // GDAL is loaded only by the program that needs it.
+  if (!GisTablesAvailable() && BatchNeedsGis(options)) HandBatchToGisProgram(arguments);
   if (options.format != TableFormat::kCsv) {
     if (!GisTablesAvailable()) return Refuse("формат слоя точек недоступен в этой сборке: только csv");
     if (!options.out) return Refuse("слой точек пишется только в файл: нужен ключ --out");

@@ -5,7 +5,9 @@
 #ifndef VODOSBOR_APP_CLI_CLI_BATCH_PLATFORM_H_
 #define VODOSBOR_APP_CLI_CLI_BATCH_PLATFORM_H_
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vodosbor {
 
@@ -20,6 +22,12 @@ class InterruptCatcher {
   InterruptCatcher& operator=(const InterruptCatcher&) = delete;
   static bool Requested();
 };
+
+// Makes this process the program beside it that reads and writes GIS
+// layers, vodosbor-gis-batch, with the batch command's arguments (program
+// text); returns only where there is no such program (a Windows build, or
+// one installed without it).
+void HandBatchToGisProgram(const std::vector<std::string>& arguments);
 
 // Bytes to the standard output unchanged (no line-end translation).
 void WriteStandardOutput(std::string_view bytes);

@@ -1,7 +1,11 @@
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
+
+#include "text/code_page.h"
 
 #include "app/cli/cli_batch_platform.h"
 
@@ -31,6 +35,27 @@ InterruptCatcher::~InterruptCatcher() {
 }
 
 bool InterruptCatcher::Requested() { return requested.load(); }
+
+void HandBatchToGisProgram(const std::vector<std::string>& arguments) {
+  std::string self(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+  if (length <= 0 || static_cast<size_t>(length) >= self.size()) return;
+  self.resize(static_cast<size_t>(length));
+  const std::string program = self.substr(0, self.rfind('/') + 1) + "vodosbor-gis-batch";
+  if (access(program.c_str(), X_OK) != 0) return;
+  std::vector<std::string> texts{program};
+  for (const std::string& argument : arguments) {
+    std::optional<std::string> utf8 = Utf8FromCp1251(argument);
+    if (!utf8) return;
+    texts.push_back(*std::move(utf8));
+  }
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  execv(program.c_str(), argv.data());
+}
 
 void WriteStandardOutput(std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);

@@ -33,6 +33,9 @@ InterruptCatcher::~InterruptCatcher() { SetConsoleCtrlHandler(Catch, FALSE); }
 
 bool InterruptCatcher::Requested() { return requested.load(); }
 
+// GDAL has no Windows build in Debian: this build reads BLN and writes CSV.
+void HandBatchToGisProgram(const std::vector<std::string>&) {}
+
 void WriteStandardOutput(std::string_view bytes) {
   static const bool binary = [] {
     _setmode(_fileno(stdout), _O_BINARY);
