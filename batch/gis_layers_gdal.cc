@@ -4,6 +4,10 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "batch/batch_texts.h"
 #include "batch/gdal_geometry.h"
 #include "batch/gdal_support.h"
@@ -39,6 +43,35 @@ AttributeKind KindOf(OGRFieldType type) {
   }
 }
 
+// Dates and times in the ISO 8601 form: "2024-05-01", "13:05:07.5",
+// "2024-05-01T13:05:07Z", "...+03:00".
+std::string IsoText(OGRFeature& feature, int field, AttributeKind kind) {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, zone = 0;
+  float second = 0;
+  feature.GetFieldAsDateTime(field, &year, &month, &day, &hour, &minute, &second, &zone);
+  char date[32], time[48];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour, minute, static_cast<int>(second));
+  std::string text = kind == AttributeKind::kTime ? std::string(time)
+                     : kind == AttributeKind::kDate ? std::string(date)
+                                                    : std::string(date) + "T" + time;
+  if (kind != AttributeKind::kDate && second != std::floor(second)) {
+    char fraction[16];
+    std::snprintf(fraction, sizeof fraction, "%.3f", second - std::floor(second));
+    text += std::string(fraction).substr(1);
+  }
+  // 100 is UTC; each step away from it a quarter of an hour; below 2 unknown.
+  if (kind == AttributeKind::kDateTime && zone == 100) text += "Z";
+  if (kind == AttributeKind::kDateTime && zone > 1 && zone != 100) {
+    const int minutes = std::abs(zone - 100) * 15;
+    char offset[16];
+    std::snprintf(offset, sizeof offset, "%c%02d:%02d", zone > 100 ? '+' : '-', minutes / 60,
+                  minutes % 60);
+    text += offset;
+  }
+  return text;
+}
+
 AttributeValue ValueOf(OGRFeature& feature, int field, AttributeKind kind) {
   if (!feature.IsFieldSetAndNotNull(field)) return std::monostate{};
   switch (kind) {
@@ -46,9 +79,14 @@ AttributeValue ValueOf(OGRFeature& feature, int field, AttributeKind kind) {
       return static_cast<int64_t>(feature.GetFieldAsInteger64(field));
     case AttributeKind::kReal:
       return feature.GetFieldAsDouble(field);
-    default:
-      return std::string(feature.GetFieldAsString(field));
+    case AttributeKind::kDate:
+    case AttributeKind::kTime:
+    case AttributeKind::kDateTime:
+      return IsoText(feature, field, kind);
+    case AttributeKind::kText:
+      break;
   }
+  return std::string(feature.GetFieldAsString(field));
 }
 
 // The layer's coordinate system, taken apart once for each worker thread

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <queue>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vodosbor {
@@ -31,12 +33,14 @@ class SignedDistance {
         blocked_(static_cast<size_t>(region.parts)) {
     for (size_t r = 0; r < region.rings.size(); ++r) {
       const std::span<const Vertex> v = region.RingVertices(region.rings[r]);
+      const size_t first = edges_.size();
       for (size_t i = 0; i < v.size(); ++i) {
         const Vertex& a = v[i];
         const Vertex& b = v[i + 1 == v.size() ? 0 : i + 1];
         edges_.push_back({a.x - box.xMin, a.y - box.yMin, b.x - box.xMin, b.y - box.yMin,
                           static_cast<int32_t>(r)});
       }
+      DropEdgesGoneOverTwice(first);
     }
   }
 
@@ -83,6 +87,30 @@ class SignedDistance {
       if (blocks) blocked_[region_.rings[r].part] = 1;
     }
     return std::find(blocked_.begin(), blocked_.end(), 0) != blocked_.end();
+  }
+
+  // An outline that goes round an island from its start and comes back goes
+  // over the cut twice, once each way: the cut bounds nothing, and would only
+  // keep the point away from it. Each ring's edges that lie on the same
+  // segment an even number of times are dropped; that changes no crossing
+  // count.
+  void DropEdgesGoneOverTwice(size_t first) {
+    auto key = [](const LocalEdge& e) {
+      return std::make_pair(e.ax, e.ay) < std::make_pair(e.bx, e.by)
+                 ? std::make_tuple(e.ax, e.ay, e.bx, e.by)
+                 : std::make_tuple(e.bx, e.by, e.ax, e.ay);
+    };
+    std::sort(edges_.begin() + static_cast<std::ptrdiff_t>(first), edges_.end(),
+              [&key](const LocalEdge& a, const LocalEdge& b) { return key(a) < key(b); });
+    size_t kept = first;
+    for (size_t i = first; i < edges_.size();) {
+      size_t same = i + 1;
+      while (same < edges_.size() && key(edges_[same]) == key(edges_[i])) ++same;
+      const bool point = edges_[i].ax == edges_[i].bx && edges_[i].ay == edges_[i].by;
+      if (point || (same - i) % 2 == 1) edges_[kept++] = edges_[i];
+      i = same;
+    }
+    edges_.resize(kept);
   }
 
   const KeptRegion& region_;

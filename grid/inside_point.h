@@ -1,6 +1,8 @@
 // A point that surely lies inside what a region keeps: its pole of
 // inaccessibility, the kept point farthest from the region's boundary (the
-// rings' edges and the sides of the box), with that distance.
+// rings' edges and the sides of the box), with that distance. An edge that a
+// ring goes over twice, as an outline's cut to an island, bounds nothing and
+// is no boundary.
 //
 // Found by the usual search over square cells: the box is covered with
 // cells as wide as its shorter side; a cell is split in four while a point
