@@ -25,18 +25,25 @@ KeptRegion RegionOfGeometry(const OGRGeometry& geometry);
 // The vertices of a geometry, for the bound on what is in flight.
 size_t VertexCount(const OGRGeometry& geometry);
 
-// A Lambert azimuthal equal-area projection on the datum of a layer's
-// coordinate system, centred on a box of the layer's coordinates.
+// A Lambert azimuthal equal-area projection on the ellipsoid of a layer's
+// coordinate system, centred on a box of the layer's coordinates. The
+// projection is given to PROJ as one explicit operation (from degrees to
+// metres), so that making it costs little more than reading its text; a
+// layer not in degrees passes through its geographic coordinates, by a
+// transformation made once for each worker thread and layer.
 class EqualAreaFrame {
  public:
-  // Raises InputFormatError when PROJ cannot make the projection.
-  EqualAreaFrame(const OGRSpatialReference& layer, const ContourBounds& box);
+  // layer_wkt: the layer's coordinate system. Raises InputFormatError when
+  // PROJ cannot make the projection.
+  EqualAreaFrame(const std::string& layer_wkt, const ContourBounds& box);
   // Layer coordinates to the projection's metres, in place.
   void Forward(std::vector<Vertex>& vertices) const;
   // The projection's metres back to layer coordinates.
   Vertex Back(Vertex point) const;
 
  private:
+  struct Degrees;  // the layer's way to and from degrees, per thread
+  const Degrees& degrees_;
   std::unique_ptr<OGRCoordinateTransformation> forward_, back_;
 };
 

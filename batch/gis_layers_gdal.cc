@@ -89,20 +89,6 @@ AttributeValue ValueOf(OGRFeature& feature, int field, AttributeKind kind) {
   return std::string(feature.GetFieldAsString(field));
 }
 
-// The layer's coordinate system, taken apart once for each worker thread
-// and layer: PROJ's objects are not to be shared between threads.
-const OGRSpatialReference& WorkerCoordinateSystem(const std::string& wkt) {
-  thread_local std::string known;
-  thread_local OGRSpatialReference system;
-  if (known != wkt) {
-    system.Clear();
-    system.importFromWkt(wkt.c_str());
-    system.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    known = wkt;
-  }
-  return system;
-}
-
 class GdalTask : public CatchmentTask {
  public:
   GdalTask(std::string id, std::unique_ptr<OGRGeometry> geometry,
@@ -130,8 +116,7 @@ class GdalTask : public CatchmentTask {
 
  private:
   void ComputeEqualArea(BatchRow& row, KeptRegion& region) {
-    const EqualAreaFrame projection(WorkerCoordinateSystem(frame_->coordinate_system),
-                                    RegionBox(region));
+    const EqualAreaFrame projection(frame_->coordinate_system, RegionBox(region));
     projection.Forward(region.vertices);
     FillFigures(row, region, RegionBox(region));
     CatchmentFigures& f = row.figures;

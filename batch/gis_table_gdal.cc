@@ -91,7 +91,9 @@ class GdalTableWriter : public TableWriter {
     StartGdal();
     CPLErrorReset();
     struct stat status;
-    if (stat(target_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) Fail("EISDIR");
+    if (stat(target_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+      Fail(InputOutputError::MessageFor(kAccessDenied));
+    }
     GDALDriver* driver =
         GetGDALDriverManager()->GetDriverByName(geopackage_ ? "GPKG" : "GeoJSON");
     if (driver == nullptr) Fail("GDAL");

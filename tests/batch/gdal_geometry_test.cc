@@ -4,7 +4,9 @@
 #include "batch/gdal_geometry.h"
 
 #include <gtest/gtest.h>
+#include <cpl_conv.h>
 #include <ogr_geometry.h>
+#include <ogr_spatialref.h>
 
 #include <cmath>
 #include <memory>
@@ -75,13 +77,16 @@ TEST(GdalGeometryTest, RefusesWhatIsNoPolygon) {
 TEST(GdalGeometryTest, EqualAreaFrameKeepsAreas) {
   OGRSpatialReference wgs84;
   wgs84.importFromEPSG(4326);
-  wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  char* wkt = nullptr;
+  wgs84.exportToWkt(&wkt);
+  const std::string wgs84_wkt = wkt;
+  CPLFree(wkt);
   std::vector<Vertex> square;
   for (int i = 0; i < 100; ++i) square.push_back({10 + i / 100.0, 50});
   for (int i = 0; i < 100; ++i) square.push_back({11, 50 + i / 100.0});
   for (int i = 0; i < 100; ++i) square.push_back({11 - i / 100.0, 51});
   for (int i = 0; i < 100; ++i) square.push_back({10, 51 - i / 100.0});
-  const EqualAreaFrame frame(wgs84, ContourBounds{10, 11, 50, 51});
+  const EqualAreaFrame frame(wgs84_wkt, ContourBounds{10, 11, 50, 51});
   std::vector<Vertex> metres = square;
   frame.Forward(metres);
   KeptRegion region;
@@ -102,6 +107,39 @@ TEST(GdalGeometryTest, EqualAreaFrameKeepsAreas) {
   EXPECT_NEAR(back.x, 10.5, 1e-9);
   EXPECT_GT(back.y, 50.49);
   EXPECT_LT(back.y, 50.5);
+}
+
+// A layer in metres passes through its degrees: the same square drawn in
+// UTM zone 32N has the same area in the frame.
+TEST(GdalGeometryTest, EqualAreaFrameOfAProjectedLayer) {
+  OGRSpatialReference wgs84, utm;
+  wgs84.importFromEPSG(4326);
+  wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  utm.importFromEPSG(32632);
+  utm.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  std::unique_ptr<OGRCoordinateTransformation> to_utm(OGRCreateCoordinateTransformation(&wgs84, &utm));
+  std::vector<Vertex> square;
+  for (int i = 0; i < 100; ++i) square.push_back({10 + i / 100.0, 50});
+  for (int i = 0; i < 100; ++i) square.push_back({11, 50 + i / 100.0});
+  for (int i = 0; i < 100; ++i) square.push_back({11 - i / 100.0, 51});
+  for (int i = 0; i < 100; ++i) square.push_back({10, 51 - i / 100.0});
+  auto area = [](const std::string& wkt, std::vector<Vertex> vertices) {
+    KeptRegion region;
+    region.AddRing(vertices, RingRole::kKeepsInside, 0);
+    const EqualAreaFrame frame(wkt, RegionBox(region));
+    frame.Forward(region.vertices);
+    return static_cast<double>(KeptAreaCentroid(region, RegionBox(region)).area);
+  };
+  std::vector<Vertex> metres = square;
+  for (Vertex& v : metres) ASSERT_TRUE(to_utm->Transform(1, &v.x, &v.y));
+  char* wkt = nullptr;
+  utm.exportToWkt(&wkt);
+  const std::string utm_wkt = wkt;
+  CPLFree(wkt);
+  wgs84.exportToWkt(&wkt);
+  const std::string wgs84_wkt = wkt;
+  CPLFree(wkt);
+  EXPECT_NEAR(area(utm_wkt, metres) / area(wgs84_wkt, square), 1, 1e-9);
 }
 
 }  // namespace
