@@ -179,6 +179,7 @@ std::optional<int> RunBatchFromArguments(const std::vector<std::string>& argumen
     if (!options.out) return Refuse("слой точек пишется только в файл: нужен ключ --out");
   }
 
+  KeepFreedMemory();
   InterruptCatcher catcher;
   CliBatchFeedback feedback(StandardErrorIsTerminal());
   const BatchOutcome outcome = RunBatch(options, feedback);

@@ -23,6 +23,12 @@ class InterruptCatcher {
   static bool Requested();
 };
 
+// Lets the worker threads keep the memory they free for the next catchment.
+// By default the C library hands a thread's freed memory back to the system
+// after each catchment and faults it in again for the next: a fifth of the
+// time of a batch of 1,000-vertex catchments went to that.
+void KeepFreedMemory();
+
 // Makes this process the program beside it that reads and writes GIS
 // layers, vodosbor-gis-batch, with the batch command's arguments (program
 // text); returns only where there is no such program (a Windows build, or

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -35,6 +36,14 @@ InterruptCatcher::~InterruptCatcher() {
 }
 
 bool InterruptCatcher::Requested() { return requested.load(); }
+
+void KeepFreedMemory() {
+  // Setting one threshold stops glibc from raising the other as it goes, so
+  // both are set: blocks up to 32 MiB from the heap, and up to 64 MiB of
+  // free memory at its top kept.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
 
 void HandBatchToGisProgram(const std::vector<std::string>& arguments) {
   std::string self(4096, '\0');

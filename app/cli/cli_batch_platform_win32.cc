@@ -33,6 +33,9 @@ InterruptCatcher::~InterruptCatcher() { SetConsoleCtrlHandler(Catch, FALSE); }
 
 bool InterruptCatcher::Requested() { return requested.load(); }
 
+// The Windows heap keeps freed blocks for reuse by itself.
+void KeepFreedMemory() {}
+
 // GDAL has no Windows build in Debian: this build reads BLN and writes CSV.
 void HandBatchToGisProgram(const std::vector<std::string>&) {}
 

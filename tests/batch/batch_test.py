@@ -23,7 +23,7 @@ import unittest
 from fractions import Fraction
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
-from cli_run import ScratchFolder, put, read, run_cli, snapshot  # noqa: E402
+from cli_run import ScratchFolder, put, read, run_cli, run_on_terminal, snapshot  # noqa: E402
 
 CLI = None
 UNDER_WINE = bool(os.environ.get("VODOSBOR_UNDER_WINE"))
@@ -523,30 +523,10 @@ class Interaction(unittest.TestCase):
             self.assertEqual(sorted(n for n in os.listdir(d)), ["many", "t.csv"])
 
     def test_progress_on_a_terminal_only(self):
-        import pty
-        import select
         with ScratchFolder() as d:
             self.many_catchments(d, 300)
-            controller, terminal = pty.openpty()
-            env = dict(os.environ, LC_ALL="C")
-            process = subprocess.Popen([CLI, "batch", d + "/many"], stdin=subprocess.DEVNULL,
-                                       stdout=subprocess.PIPE, stderr=terminal, env=env)
-            os.close(terminal)
-            shown = b""
-            while True:
-                ready, _, _ = select.select([controller], [], [], 60)
-                if not ready:
-                    break
-                try:
-                    chunk = os.read(controller, 4096)
-                except OSError:
-                    break
-                if not chunk:
-                    break
-                shown += chunk
-            out = process.stdout.read()
-            self.assertEqual(process.wait(), 0)
-            os.close(controller)
+            status, out, shown = run_on_terminal([CLI, "batch", d + "/many"])
+            self.assertEqual(status, 0)
             self.assertEqual(len(table(out)[1]), 300)
             text = shown.decode("utf-8")
             self.assertRegex(text, r"^(\rВодосборов: \d+ из 300, \d+ в секунду(, осталось \d+:\d\d)?"
