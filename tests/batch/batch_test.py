@@ -266,9 +266,11 @@ class Failures(unittest.TestCase):
             self.assertEqual([row["name"] for row in rows], ["a", "b", "c", "d"])
             self.assertEqual([(row["grid_x"], row["grid_y"]) for row in (rows[0], rows[3])], expected)
             self.assertEqual((rows[0]["message"], rows[3]["message"]), ("", ""))
+            # The folder and the file joined as the system joins them.
+            separator = "\\" if UNDER_WINE else "/"
             self.assertEqual(rows[1]["message"],
-                             "Файл %s/b.bln, строка 1: заголовок контура обещает 7 вершин, "
-                             "а до конца файла строк 2" % d)
+                             "Файл %s%sb.bln, строка 1: заголовок контура обещает 7 вершин, "
+                             "а до конца файла строк 2" % (d, separator))
             self.assertEqual(rows[2]["message"],
                              "все узлы сетки бланкованы: центр по узлам не определён; "
                              "в прямоугольнике контура нет оставленной площади: точки внутри нет")
