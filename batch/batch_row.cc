@@ -4,8 +4,9 @@
 
 namespace vodosbor {
 
-void FillFigures(BatchRow& row, const KeptRegion& region, const ContourBounds& box) {
-  row.figures = ComputeCatchmentFigures(region, box);
+void FillFigures(BatchRow& row, const KeptRegion& region, const ContourBounds& box,
+                 std::string_view file_name) {
+  row.figures = ComputeCatchmentFigures(region, box, file_name);
   if (!row.figures.grid_centre) {
     row.failed = true;
     row.Tell(texts::kEveryNodeBlanked);

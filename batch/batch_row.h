@@ -37,9 +37,11 @@ struct BatchRow {
   void Tell(std::string_view text);
 };
 
-// The row's figures for the region on the grid of `box`, and the messages
-// they call for: no grid-node centre fails the row.
-void FillFigures(BatchRow& row, const KeptRegion& region, const ContourBounds& box);
+// The row's figures for the region on the grid of `box` (file_name: where
+// the catchment came from, for a refusal), and the messages they call for:
+// no grid-node centre fails the row.
+void FillFigures(BatchRow& row, const KeptRegion& region, const ContourBounds& box,
+                 std::string_view file_name);
 
 }  // namespace vodosbor
 

@@ -1,6 +1,6 @@
 // One BLN file as one catchment: its outlines as the outline reader of the
-// catchment commands reads them, and the box of their vertices, which the
-// grid of `run` covers.
+// catchment commands reads them, and the box of their vertices by the script
+// builder's rule, which the grid of `run` covers.
 #ifndef VODOSBOR_BATCH_BLN_CATCHMENT_H_
 #define VODOSBOR_BATCH_BLN_CATCHMENT_H_
 

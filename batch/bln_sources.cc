@@ -32,7 +32,7 @@ class BlnTask : public CatchmentTask {
     if (!representable_) throw InputFormatError(texts::InFile(path_, texts::kNameOutsideCodePage));
     SequentialTextFile file;
     const BlnCatchment catchment = ReadBlnCatchment(file, path_);
-    FillFigures(row, catchment.region, catchment.box);
+    FillFigures(row, catchment.region, catchment.box, path_);
     if (catchment.only_insides_blanked) row.Tell(texts::kOnlyInsideBlanked);
   }
 

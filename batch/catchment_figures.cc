@@ -9,7 +9,9 @@
 #include "grid/area_centroid.h"
 #include "grid/blanking.h"
 #include "grid/grid_layout.h"
+#include "grid/grid_texts.h"
 #include "text/failures.h"
+#include "text/number_text.h"
 
 namespace vodosbor {
 namespace {
@@ -27,10 +29,18 @@ std::vector<double> Axis(double origin, double step, int32_t first, int32_t coun
 
 }  // namespace
 
-CatchmentFigures ComputeCatchmentFigures(const KeptRegion& region, const ContourBounds& box) {
+CatchmentFigures ComputeCatchmentFigures(const KeptRegion& region, const ContourBounds& box,
+                                         std::string_view file_name) {
   CatchmentFigures figures;
-  if (box.xMax == box.xMin) throw InputFormatError(std::string(texts::kNoWidth));
-  const GridGeometry geometry = ComputeGridGeometry(box);
+  GridGeometry geometry;
+  try {
+    geometry = ComputeGridGeometry(box);
+  } catch (const Failure&) {
+    throw InputFormatError(texts::BoxGivesNoGrid(file_name, GeneralNumberText(box.xMin),
+                                                 GeneralNumberText(box.xMax),
+                                                 GeneralNumberText(box.yMin),
+                                                 GeneralNumberText(box.yMax)));
+  }
   // The centre calculator counts its lines and nodes in 32 bits.
   const int64_t grid_nodes = int64_t{kGridColumns} * geometry.nRow;
   if (grid_nodes > std::numeric_limits<int32_t>::max()) {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "centre/centre_mean.h"
 #include "grid/inside_point.h"
@@ -35,9 +36,11 @@ struct CatchmentFigures {
 };
 
 // The figures of the region on the grid of `box`. Needs the decimal mark
-// ".". Refuses a box without width, one without rows and a grid of more
-// nodes than the centre calculator counts.
-CatchmentFigures ComputeCatchmentFigures(const KeptRegion& region, const ContourBounds& box);
+// ".". Refuses, as `run` does, a box that gives no grid of 100 columns
+// (naming file_name and the box), and a grid of more nodes than the centre
+// calculator counts.
+CatchmentFigures ComputeCatchmentFigures(const KeptRegion& region, const ContourBounds& box,
+                                         std::string_view file_name);
 
 }  // namespace vodosbor
 

@@ -20,6 +20,7 @@ namespace {
 
 // What the tasks of one layer share; read-only once the layer is open.
 struct LayerFrame {
+  std::string file_name;          // the dataset's, program text
   std::string coordinate_system;  // WKT, empty when the layer has none
   bool geographic = false;
   bool equal_area = false;
@@ -109,7 +110,7 @@ class GdalTask : public CatchmentTask {
       ComputeEqualArea(row, region);
       return;
     }
-    FillFigures(row, region, RegionBox(region));
+    FillFigures(row, region, RegionBox(region), frame_->file_name);
     if (frame_->equal_area) row.Tell(texts::kNoCoordinateSystem);
     if (frame_->geographic) row.Tell(texts::kComputedInDegrees);
   }
@@ -118,7 +119,7 @@ class GdalTask : public CatchmentTask {
   void ComputeEqualArea(BatchRow& row, KeptRegion& region) {
     const EqualAreaFrame projection(frame_->coordinate_system, RegionBox(region));
     projection.Forward(region.vertices);
-    FillFigures(row, region, RegionBox(region));
+    FillFigures(row, region, RegionBox(region), frame_->file_name);
     CatchmentFigures& f = row.figures;
     if (f.grid_centre) {
       const Vertex back = projection.Back({f.grid_centre->x, f.grid_centre->y});
@@ -149,6 +150,7 @@ class GdalLayerSource : public CatchmentSource {
       attributes_.push_back({field->GetNameRef(), KindOf(field->GetType())});
     }
     auto frame = std::make_shared<LayerFrame>();
+    frame->file_name = name_;
     if (const OGRSpatialReference* system = layer_->GetSpatialRef()) {
       char* wkt = nullptr;
       const char* const options[] = {"FORMAT=WKT2_2018", nullptr};

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "bench/wavy_disc.h"
 #include "centre/centre_calculator.h"
 #include "commands/command_window.h"
 #include "commands/module_state.h"
@@ -48,19 +49,8 @@ class Catchment {
   Catchment() {
     EstablishFloatingPointEnvironment();
     SetDecimalMark('.');
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vodosbor-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern + "/";
-    FILE* out = std::fopen((folder_ + "wiggly.bln").c_str(), "wb");
-    if (out == nullptr) std::abort();
-    std::fprintf(out, "%d,0\r\n", kVertices + 1);
-    for (int i = 0; i <= kVertices; ++i) {
-      const double a = 2 * std::numbers::pi * (i % kVertices) / kVertices;
-      const double r = 10000.0 * (1.0 + 0.05 * std::sin(97 * a) + 0.02 * std::sin(1501 * a));
-      std::fprintf(out, "%.3f,%.3f\r\n", 500000.0 + r * std::cos(a), 6000000.0 + r * std::sin(a));
-    }
-    if (std::fclose(out) != 0) std::abort();
+    folder_ = MakeBenchFolder();
+    WriteWavyDisc(folder_ + "wiggly.bln", "%d,0\r\n", "%.3f,%.3f\r\n", kVertices);
     QuietWindow window(folder_);
     SequentialTextFile file;
     RunGridBuilder(window, file);

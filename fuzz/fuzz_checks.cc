@@ -1,8 +1,5 @@
 #include "fuzz/fuzz_checks.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +13,7 @@
 #include "app/form1.h"
 #include "centre/centre_texts.h"
 #include "commands/module_state.h"
+#include "fuzz/fuzz_support.h"
 #include "script/script_texts.h"
 #include "text/decimal_mark.h"
 #include "text/failures.h"
@@ -27,19 +25,6 @@ namespace vodosbor::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-
-[[noreturn]] void Finding(std::string_view what, std::string_view detail = {}) {
-  std::fprintf(stderr, "FINDING: %.*s\n", static_cast<int>(what.size()), what.data());
-  if (!detail.empty()) {
-    std::fprintf(stderr, "  detail: ");
-    for (unsigned char c : detail.substr(0, 400)) {
-      if (c >= 0x20 && c < 0x7F) std::fputc(c, stderr);
-      else std::fprintf(stderr, "\\x%02X", c);
-    }
-    std::fputc('\n', stderr);
-  }
-  std::abort();
-}
 
 // ---------------------------------------------------------------- numbers
 
@@ -138,32 +123,6 @@ class RecordingWindow : public CommandWindow {
 
   std::string folder_, name_, caption_;
 };
-
-// The private folder of this process, on a memory file system when there is
-// one (writing there costs no disk), removed with its files at exit.
-class PrivateFolderHolder {
- public:
-  PrivateFolderHolder() {
-    std::string base = "/tmp";
-    if (const char* tmp = std::getenv("TMPDIR"); tmp != nullptr && *tmp != '\0') base = tmp;
-    else if (access("/dev/shm", W_OK) == 0) base = "/dev/shm";
-    path_ = base + "/vodosbor-fuzz-XXXXXX";
-    if (mkdtemp(path_.data()) == nullptr) Finding("cannot make a private folder", path_);
-  }
-  ~PrivateFolderHolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-const std::string& PrivateFolder() {
-  static const PrivateFolderHolder holder;
-  return holder.Path();
-}
 
 using Files = std::map<std::string, std::string>;
 

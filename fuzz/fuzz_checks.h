@@ -22,6 +22,9 @@ void CheckNumberText(const uint8_t* data, size_t size);
 void CheckScriptBuilder(const uint8_t* data, size_t size);
 // The bytes as the blanked point file, through the centre calculator's click.
 void CheckCentreCalculator(const uint8_t* data, size_t size);
+// The bytes as a contour file, through the outline reader of the catchment
+// commands (fuzz_outline_checks.cc).
+void CheckOutlineReader(const uint8_t* data, size_t size);
 
 }  // namespace vodosbor::fuzz
 

@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: fuzz_replay number_text|script_builder|centre_calculator FOLDER...\n");
+    std::fprintf(stderr, "usage: fuzz_replay number_text|script_builder|centre_calculator|outline_reader FOLDER...\n");
     return 64;
   }
   const std::string_view target = argv[1];
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   if (target == "number_text") check = vodosbor::fuzz::CheckNumberText;
   if (target == "script_builder") check = vodosbor::fuzz::CheckScriptBuilder;
   if (target == "centre_calculator") check = vodosbor::fuzz::CheckCentreCalculator;
+  if (target == "outline_reader") check = vodosbor::fuzz::CheckOutlineReader;
   if (check == nullptr) {
     std::fprintf(stderr, "unknown target %s\n", argv[1]);
     return 64;

@@ -18,8 +18,8 @@
 
 #include <vector>
 
-#include "outline/outline.h"
 #include "grid/kept_region.h"
+#include "outline/outline.h"
 #include "script/grid_geometry.h"
 
 namespace vodosbor {

@@ -23,8 +23,8 @@
 #include <span>
 #include <vector>
 
-#include "outline/outline.h"
 #include "grid/kept_region.h"
+#include "outline/outline.h"
 
 namespace vodosbor {
 

@@ -1,5 +1,6 @@
 #include "grid/catchment_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -8,10 +9,12 @@
 #include "commands/file_stem.h"
 #include "commands/line_count.h"
 #include "grid/blanking.h"
-#include "grid/contour_input.h"
+#include "grid/catchment_grid.h"
 #include "grid/grid_texts.h"
 #include "grid/report_svg.h"
 #include "grid/report_texts.h"
+#include "outline/outline_reader.h"
+#include "text/decimal_mark.h"
 #include "text/failures.h"
 #include "text/number_text.h"
 
@@ -63,6 +66,8 @@ CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const 
   report.diagonal = std::hypot(static_cast<long double>(box.xMax) - box.xMin,
                                static_cast<long double>(box.yMax) - box.yMin);
   report.centre_inside = PointIsKept(outlines, c.x, c.y);
+  report.some_inside_blanked = !std::all_of(outlines.begin(), outlines.end(),
+                                            [](const Outline& o) { return !o.blanks_inside; });
   long double nearest = std::numeric_limits<long double>::infinity();
   for (int32_t r = 0; r < node_count; ++r) {
     if (!NodeIsKept(nodes, r)) {
@@ -102,10 +107,20 @@ std::string CatchmentReportText(const CatchmentReport& report) {
       .append(texts::kNodesBlanked)
       .append(std::to_string(report.blanked_nodes))
       .append("\n");
+  const long double share =
+      static_cast<long double>(report.kept_nodes) / (report.kept_nodes + report.blanked_nodes);
+  if (share < kFewNodesKept) {
+    text.append(texts::kFewNodesKeptLead)
+        .append(ShortNumberText(static_cast<double>(100 * share), 2))
+        .append(texts::kFewNodesKeptTail)
+        .append("\n");
+  }
   if (report.centre_inside) {
-    text.append(texts::kCentreInside);
+    text.append(report.some_inside_blanked ? texts::kCentreInKeptArea : texts::kCentreInside);
   } else {
-    text += PointText(texts::kCentreOutside, report.inside_point->x, report.inside_point->y);
+    text += PointText(report.some_inside_blanked ? texts::kCentreOutsideKeptArea
+                                                 : texts::kCentreOutside,
+                      report.inside_point->x, report.inside_point->y);
   }
   text += '\n';
   return text;
@@ -122,10 +137,8 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
   PointDecimalMark mark;
   ReleaseOnExit release(file);
 
-  PointTable rows;
-  const int32_t line_count = ReadContourRows(file, contour_name, rows);
-  const std::vector<Outline> outlines = SplitOutlines(rows, line_count, contour_name);
-  const ContourBounds box = FindContourBounds(rows, line_count);
+  const std::vector<Outline> outlines = ReadOutlineFile(file, contour_name);
+  const ContourBounds box = OutlineBounds(outlines);
   PointTable nodes;
   const int32_t node_count = ReadNodeTable(file, point_name, window, nodes);
   bool any_kept = false;

@@ -14,8 +14,8 @@
 #include "commands/command_window.h"
 #include "commands/point_table.h"
 #include "grid/area_centroid.h"
-#include "grid/bln_outlines.h"
 #include "grid/command_outcome.h"
+#include "outline/outline.h"
 #include "script/grid_geometry.h"
 
 namespace vodosbor {
@@ -32,17 +32,28 @@ struct CatchmentReport {
   int64_t kept_nodes, blanked_nodes;
   bool centre_inside;                  // by the blanking rule of the outlines
   std::optional<Vertex> inside_point;  // when outside: the kept node nearest the centre
+  // Some outline blanks its inside (flag 1): what is kept then reaches
+  // outside an outline, and the texts speak of the kept area, not of the
+  // inside of the contour.
+  bool some_inside_blanked;
 };
+
+// Below this share of the box's nodes kept, the report warns that the
+// catchment fills little of the box and the grid centre is coarse.
+inline constexpr double kFewNodesKept = 0.05;
 
 // Needs at least one kept node (z below 1e14) in `nodes`.
 CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const ContourBounds& box,
                                     const PointTable& nodes, int32_t node_count);
 
 // The report's lines, each ended by "\n"; needs the decimal mark ".".
+//   rectangle, every node kept -> "... Узлов: оставлено 5000, бланковано 0\n
+//     Центр по узлам сетки лежит внутри контура.\n"
+//   3 % of the nodes kept -> a warning line after the node counts
 std::string CatchmentReportText(const CatchmentReport& report);
 
-// Reads stem + ".bln" and stem + "_p.dat" through `file`, which it leaves
-// closed; with svg_name, also writes the picture there.
+// Reads stem + ".bln" (with the outline reader) and stem + "_p.dat" through
+// `file`, which it leaves closed; with svg_name, also writes the picture there.
 CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& file,
                                   const std::optional<std::string>& svg_name);
 

@@ -1,16 +1,10 @@
 #include "grid/grid_builder.h"
 
-#include <algorithm>
-
 #include "commands/file_stem.h"
-#include "grid/blanking.h"
-#include "grid/bln_outlines.h"
-#include "grid/contour_input.h"
-#include "grid/grid_layout.h"
 #include "grid/grid_texts.h"
 #include "grid/point_file_writer.h"
-#include "script/grid_geometry.h"
-#include "text/sequential_text_file.h"
+#include "outline/outline_reader.h"
+#include "text/decimal_mark.h"
 
 namespace vodosbor {
 
@@ -22,26 +16,26 @@ CommandOutcome RunGridBuilder(CommandWindow& window, SequentialTextFile& file) {
   PointDecimalMark mark;
   ReleaseOnExit release(file);
 
-  PointTable rows;
-  const int32_t line_count = ReadContourRows(file, contour_name, rows);
-  const std::vector<Outline> outlines = SplitOutlines(rows, line_count, contour_name);
-  // The box and the geometry exactly as the script file states them.
-  const ContourBounds bounds = FindContourBounds(rows, line_count);
-  const GridGeometry geometry = ComputeGridGeometry(bounds);
+  const std::vector<Outline> outlines = ReadOutlineFile(file, contour_name);
+  const CatchmentGrid grid = LayCatchmentGrid(outlines, contour_name);
+  WritePointFile(file, stem, grid);
+  return {false, PointFileStatus(stem, grid, outlines)};
+}
 
-  const GridLayout layout = LayGrid(bounds, geometry);
-  const std::vector<uint8_t> kept = KeptNodes(outlines, layout.xs, layout.ys);
-
+void WritePointFile(SequentialTextFile& file, const std::string& stem, const CatchmentGrid& grid) {
   file.BindName(stem + "_p.dat");
   file.CreateToWrite();
-  PutGridNodeLines(file, layout, kept, bounds);
+  PutGridNodeLines(file, grid.layout, grid.kept, grid.bounds);
   file.CloseText();
+}
 
-  const auto kept_count = std::count(kept.begin(), kept.end(), uint8_t{1});
-  std::string status = texts::PointFileCreated(stem, geometry.nRow, kept_count,
-                                               static_cast<long long>(kept.size()) - kept_count);
+std::string PointFileStatus(std::string_view stem, const CatchmentGrid& grid,
+                            const std::vector<Outline>& outlines) {
+  const int64_t kept = grid.KeptCount();
+  std::string status = texts::PointFileCreated(stem, grid.geometry.nRow, kept,
+                                               static_cast<long long>(grid.kept.size()) - kept);
   if (OnlyInsidesBlanked(outlines)) status.append("\n").append(texts::kOnlyInsideBlanked);
-  return {false, status};
+  return status;
 }
 
 }  // namespace vodosbor

@@ -11,6 +11,38 @@
 
 namespace vodosbor::texts {
 
+// "Файл <name>: прямоугольник вершин контура (x от <xMin> до <xMax>, y от
+// <yMin> до <yMax>) слишком узок или низок для сетки из 100 столбцов"
+inline std::string BoxGivesNoGrid(std::string_view file_name, std::string_view x_min,
+                                  std::string_view x_max, std::string_view y_min,
+                                  std::string_view y_max) {
+  return std::string(kFile)
+      .append(file_name)
+      .append(
+          ": \xEF\xF0\xFF\xEC\xEE\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA \xE2\xE5\xF0\xF8\xE8\xED "
+          "\xEA\xEE\xED\xF2\xF3\xF0\xE0 (x \xEE\xF2 ")
+      .append(x_min)
+      .append(" \xE4\xEE ")
+      .append(x_max)
+      .append(", y \xEE\xF2 ")
+      .append(y_min)
+      .append(" \xE4\xEE ")
+      .append(y_max)
+      .append(
+          ") \xF1\xEB\xE8\xF8\xEA\xEE\xEC \xF3\xE7\xEE\xEA \xE8\xEB\xE8 \xED\xE8\xE7\xEE\xEA "
+          "\xE4\xEB\xFF \xF1\xE5\xF2\xEA\xE8 \xE8\xE7 100 \xF1\xF2\xEE\xEB\xE1\xF6\xEE\xE2");
+}
+
+// "Файл <name>: бланкование контуром не оставляет ни одного узла сетки, и
+// центр не определить"
+inline std::string NoNodeKept(std::string_view file_name) {
+  return std::string(kFile).append(file_name).append(
+      ": \xE1\xEB\xE0\xED\xEA\xEE\xE2\xE0\xED\xE8\xE5 \xEA\xEE\xED\xF2\xF3\xF0\xEE\xEC "
+      "\xED\xE5 \xEE\xF1\xF2\xE0\xE2\xEB\xFF\xE5\xF2 \xED\xE8 \xEE\xE4\xED\xEE\xE3\xEE "
+      "\xF3\xE7\xEB\xE0 \xF1\xE5\xF2\xEA\xE8, \xE8 \xF6\xE5\xED\xF2\xF0 \xED\xE5 "
+      "\xEE\xEF\xF0\xE5\xE4\xE5\xEB\xE8\xF2\xFC");
+}
+
 // "Файл <name> не найден"
 inline std::string InputFileMissing(std::string_view file_name) {
   return std::string(kFile).append(file_name).append(" \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED");

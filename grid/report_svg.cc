@@ -164,7 +164,9 @@ std::string ReportSvg(const std::vector<Outline>& outlines, const PointTable& no
   svg += LegendLine(lx, ly, Diamond(lx, ly, kAreaCentroidColour), texts::kLegendAreaCentroid);
   if (report.inside_point) {
     ly += 30;
-    svg += LegendLine(lx, ly, Square(lx, ly, kInsidePointColour), texts::kLegendInsidePoint);
+    svg += LegendLine(lx, ly, Square(lx, ly, kInsidePointColour),
+                      report.some_inside_blanked ? texts::kLegendNearestKeptNode
+                                                 : texts::kLegendInsidePoint);
   }
   svg += "</svg>\n";
   return svg;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "commands/point_table.h"
-#include "grid/bln_outlines.h"
 #include "grid/catchment_report.h"
+#include "outline/outline.h"
 
 namespace vodosbor {
 

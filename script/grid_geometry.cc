@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "script/outline_chain.h"
 #include "script/script_texts.h"
 #include "text/failures.h"
 #include "text/float_env.h"
@@ -10,21 +11,22 @@
 namespace vodosbor {
 
 namespace {
-constexpr double kBoundSentinel = 7777777777.0;
 constexpr int kColumnSteps = 99;  // 100 columns
 }  // namespace
 
 ContourBounds FindContourBounds(const PointTable& points, int32_t line_count) {
-  ContourBounds b{kBoundSentinel, -kBoundSentinel, kBoundSentinel, -kBoundSentinel};
+  // Row 0 is a header in any case; a chain names the later ones.
+  const std::vector<int32_t> headers = ChainedHeaderRows(points, line_count);
+  size_t next_header = 1;
+  BoundsFinder finder;
   for (int32_t r = 1; r < line_count; ++r) {
-    double x = points.Cell(r, 0);
-    double y = points.Cell(r, 1);
-    if (b.xMin > x) b.xMin = x;
-    if (b.yMin > y) b.yMin = y;
-    if (b.xMax < x) b.xMax = x;
-    if (b.yMax < y) b.yMax = y;
+    if (next_header < headers.size() && headers[next_header] == r) {
+      ++next_header;
+      continue;
+    }
+    finder.Take(points.Cell(r, 0), points.Cell(r, 1));
   }
-  return b;
+  return finder.Bounds();
 }
 
 GridGeometry ComputeGridGeometry(const ContourBounds& b) {

@@ -47,7 +47,7 @@ void RunScriptBuilder(CommandWindow& window, ModuleState& s) {
     throw InputFormatError(texts::NoContourVertex(FileStem(window) + ".bln"));
   }
 
-  // Bounds and corner file.
+  // Bounds of the vertex rows, and corner file.
   const ContourBounds bounds = FindContourBounds(s.ContourPoints, s.ContourLineCount);
   s.xMin = bounds.xMin;
   s.xMax = bounds.xMax;

@@ -7,6 +7,7 @@
 #include "app/cli/cli_window.h"
 #include "app/form1.h"
 #include "grid/catchment_report.h"
+#include "grid/catchment_run.h"
 #include "grid/grid_builder.h"
 #include "text/failures.h"
 #include "text/sequential_text_file.h"
@@ -65,8 +66,11 @@ std::optional<int> RunAllFromArguments(const std::vector<std::string>& arguments
   if (arguments.size() != 2) return std::nullopt;
   const std::string& folder = arguments[0];
   const std::string& name = arguments[1];
-  if (int status = RunWindowCommand(WindowCommand::kScriptBuilder, folder, name)) return status;
-  if (int status = RunGrid(folder, name)) return status;
+  // The outline is read, and refused, before any file is written.
+  const int status = RunAndPrint(folder, name, [](CommandWindow& window) {
+    return RunScriptAndGrid(window, TheTextFile());
+  });
+  if (status != 0) return status;
   return RunWindowCommand(WindowCommand::kCentreCalculator, folder, name);
 }
 

@@ -152,7 +152,8 @@ TEST_F(CommandTest, ScriptBuilderAcceptsSpacesSignsAndExponents) {
 }
 
 // ---------------------------------------------------------------------------
-// Bounds: the header takes no part, a second outline's header does.
+// Bounds: the header takes no part; a later outline's header takes none when
+// the headers chain exactly, and is a vertex like any other row otherwise.
 
 struct BoundsCase {
   const char* what;
@@ -179,10 +180,44 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"SecondHeaderIsAVertex",
                    "5,0\r\n100,120\r\n200,150\r\n150,200\r\n5,0\r\n110,130\r\n", 5, 200, 0, 200},
         BoundsCase{"NegativeCoordinates", "3,1\r\n-50,-60\r\n-10,-20\r\n", -50, -10, -60, -20},
+        BoundsCase{"ChainedHeadersTakeNoPart",
+                   "3,0\r\n100,120\r\n200,150\r\n150,200\r\n1,1\r\n110,130\r\n", 100, 200,
+                   120, 200},
+        BoundsCase{"ThreeChainedOutlines",
+                   "2,0\r\n100,120\r\n200,150\r\n2,1\r\n150,200\r\n120,180\r\n1,0\r\n"
+                   "190,199\r\n",
+                   100, 200, 120, 200},
+        BoundsCase{"CountRunningPastTheLastRow",
+                   "2,0\r\n100,120\r\n200,150\r\n5,0\r\n150,200\r\n", 5, 200, 0, 200},
+        BoundsCase{"CountFallingShortOfTheLastRow",
+                   "2,0\r\n100,120\r\n200,150\r\n1,0\r\n150,200\r\n160,210\r\n", 1, 200, 0,
+                   210},
+        BoundsCase{"FlagOtherThan0Or1", "2,0\r\n100,120\r\n200,150\r\n1,3\r\n150,200\r\n", 1,
+                   200, 3, 200},
+        BoundsCase{"FractionalCount", "2,0\r\n100,120\r\n200,150\r\n1.5,0\r\n150,200\r\n",
+                   1.5, 200, 0, 200},
         // A minimum above the sentinel 7777777777 stays at the sentinel.
         BoundsCase{"BeyondTheSentinel", "2,1\r\n8000000000,0\r\n9000000000,1000000000\r\n",
                    7777777777.0, 9e9, 0, 1e9}),
     testing::CaseName());
+
+// A basin and its lake: the script names the box of their vertices, which
+// the lake's header (4,1) would have pulled down to x 4 and y 1.
+TEST_F(CommandTest, TwoOutlinesNameTheBoxOfTheirVertices) {
+  Put("1.bln",
+      "5,0\r\n100,100\r\n1090,100\r\n1090,600\r\n100,600\r\n100,100\r\n"
+      "4,1\r\n400,300\r\n500,300\r\n500,400\r\n400,400\r\n");
+  ClickScript();
+  ASSERT_TRUE(window_.errors.empty()) << window_.errors.front();
+  EXPECT_EQ(Bytes("1.dat"),
+            "          100.0000000          100.0000000  1\r\n"
+            "          100.0000000          600.0000000  2\r\n"
+            "         1090.0000000          600.0000000  3\r\n"
+            "         1090.0000000          100.0000000  4\r\n");
+  EXPECT_EQ(Bytes("1.bas"),
+            ScriptText(folder_.Path(), "1",
+                       {"100", "1090", "100", "600", "10", "10.2040816326531", "50"}));
+}
 
 // ---------------------------------------------------------------------------
 // Grid geometry: the script's numbers, or the failure at the geometry step

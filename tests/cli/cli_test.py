@@ -104,6 +104,44 @@ class Success(unittest.TestCase):
             self.assertEqual(read(d, "€“”.bas"), script_text(utf8(d + "/"), "€“”".encode("cp1251")))
 
 
+class Run(unittest.TestCase):
+    """run: the outline in any common form, the script builder's own files."""
+
+    STATUS = ("Файл {d}/1.bas c" "оздан.\n"
+              "Файл {d}/1_p.dat создан: узлов 5000 (100 x 50), оставлено 5000, бланковано 0.\n"
+              "Файл {d}/1_c.txt c" "оздан.\n")
+
+    def test_the_strict_file_gives_the_bytes_of_script(self):
+        with ScratchFolder() as d:
+            put(d, "1.bln", SIX_LINE_CONTOUR)
+            r = run_cli(CLI, "run", d + "/", "1")
+            self.assertEqual((r.status, r.out, r.err), (0, utf8(self.STATUS.format(d=d)), b""))
+            self.assertEqual(read(d, "1.dat"), SIX_LINE_CORNERS)
+            self.assertEqual(read(d, "1.bas"), script_text(utf8(d + "/"), b"1"))
+            self.assertEqual(read(d, "1_c.txt"), b"495  250.000000000001\r\n")
+            self.assertEqual(sorted(snapshot(d)),
+                             [b"1.bas", b"1.bln", b"1.dat", b"1_c.txt", b"1_p.dat"])
+
+    def test_a_file_that_script_refuses_gives_the_same_files(self):
+        named = (b'\xef\xbb\xbf5 "Basin"\n  0\t0\t12\n990 0 12\n990,500,12,\n'
+                 b"         0,         500\n0,0\n\n\n")
+        with ScratchFolder() as d:
+            put(d, "1.bln", named)
+            self.assertEqual(run_cli(CLI, "script", d + "/", "1").status, 1)
+            r = run_cli(CLI, "run", d + "/", "1")
+            self.assertEqual((r.status, r.out, r.err), (0, utf8(self.STATUS.format(d=d)), b""))
+            self.assertEqual(read(d, "1.dat"), SIX_LINE_CORNERS)
+            self.assertEqual(read(d, "1.bas"), script_text(utf8(d + "/"), b"1"))
+            self.assertEqual(read(d, "1_c.txt"), b"495  250.000000000001\r\n")
+
+    def test_a_missing_contour_file_is_named(self):
+        with ScratchFolder() as d:
+            r = run_cli(CLI, "run", d + "/", "1")
+            self.assertEqual((r.status, r.out, r.err),
+                             (2, b"", utf8("Файл " + d + "/1.bln не найден\n")))
+            self.assertEqual(snapshot(d), {})
+
+
 class Progress(unittest.TestCase):
     @unittest.skipIf(os.environ.get("VODOSBOR_UNDER_WINE"),
                      "under Wine a terminal is Wine's console, which redraws what it is given")
@@ -160,6 +198,20 @@ class Failure(unittest.TestCase):
         ("script", "1.bln", b"5,0\r\n0,0\r\n990,5\r\n",
          "Число строк сетки nRow = 0 недопустимо.", ["1.dat"]),
         ("script", "1.bln", b"5,0\r\n3,3\r\n", "Invalid floating point operation.", ["1.dat"]),
+        # run refuses in Russian, naming file and line, before it writes a file.
+        ("run", "1.bln", b"5,3.4\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n",
+         "Файл {d}/1.bln, строка 1: признак бланкования 3.4 — нужно 0 (бланковать вне контура) "
+         "или 1 (внутри)", []),
+        ("run", "1.bln", b"5,0\r\n0,0\r\nbad,1\r\n",
+         "Файл {d}/1.bln, строка 3: нужна 2-я из 5 вершин контура, начатого в строке 1: числа x "
+         "и y через запятую, пробелы или табуляцию, а в строке «bad,1».", []),
+        ("run", "1.bln", b"5,0\r\n0,0\r\n1e400,0\r\n",
+         "Файл {d}/1.bln, строка 3: число 1e400 по модулю больше наибольшего возможного "
+         "(около 1.8E308)", []),
+        ("run", "1.bln", b"", "Файл {d}/1.bln не содержит ни одного контура.", []),
+        ("run", "1.bln", b"5,0\r\n0,0\r\n990,10\r\n0,10\r\n0,0\r\n5,5\r\n",
+         "Файл {d}/1.bln: прямоугольник вершин контура (x от 0 до 990, y от 0 до 10) слишком "
+         "узок или низок для сетки из 100 столбцов.", []),
         ("centre", "1_p.dat", b"1 2 1e14\r\n", "Invalid floating point operation.", []),
         ("centre", "1_p.dat", b"", "Invalid floating point operation.", []),
         ("centre", "1_p.dat", b"1 2 3\r\n4  5\r\n6 7 8\r\n",

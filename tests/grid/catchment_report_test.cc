@@ -152,6 +152,43 @@ TEST_F(CatchmentReportTest, PictureHoldsOutlineNodesCentreCentroidAndLegend) {
   EXPECT_EQ(Occurrences(svg, "<path "), 1u);
 }
 
+// A lake (flag 1) keeps nodes outside an outline: the report speaks of the
+// kept area and of the nearest kept node, never of the inside of the contour.
+TEST_F(CatchmentReportTest, WithALakeTheKeptAreaIsNotCalledTheInsideOfTheContour) {
+  const std::string svg_name = folder_ / "ring_lake.svg";
+  const std::string text = Utf8(GridAndReport(testing::RingWithLake(), svg_name).text);
+  EXPECT_NE(text.find("Центр по узлам сетки лежит вне области, оставленной бланкованием; "
+                      "ближайший оставленный узел: x = "),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("внутри контура"), std::string::npos) << text;
+  const std::string svg = ReadBytes(svg_name);
+  EXPECT_NE(svg.find("Ближайший оставленный узел"), std::string::npos);
+  EXPECT_EQ(svg.find("Точка внутри контура"), std::string::npos);
+}
+
+// A thin sliver across its box keeps a few percent of the nodes: the report
+// says so after the node counts.
+TEST_F(CatchmentReportTest, FewKeptNodesAreWarnedOf) {
+  const Shape sliver{"sliver", {{{{0, 0}, {1000, 1000}, {950, 1000}, {0, 0}}, 0}}};
+  const std::string text = Utf8(GridAndReport(sliver).text);
+  long long kept = 0, blanked = 0;
+  const size_t counts = text.find("Узлов: оставлено ");
+  ASSERT_NE(counts, std::string::npos) << text;
+  ASSERT_EQ(std::sscanf(text.c_str() + counts + std::string("Узлов: оставлено ").size(),
+                        "%lld, бланковано %lld", &kept, &blanked),
+            2);
+  const double percent = 100.0 * static_cast<double>(kept) / static_cast<double>(kept + blanked);
+  ASSERT_GT(kept, 0);
+  ASSERT_LT(percent, 5.0);
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%.2g", percent);
+  const std::string warning = "\nВнимание: оставлено лишь " + std::string(shown) +
+                              " % узлов сетки: контур занимает малую часть прямоугольника сетки, "
+                              "и центр по узлам определён грубо\n";
+  EXPECT_NE(text.find(std::to_string(blanked) + warning), std::string::npos) << text;
+}
+
 TEST_F(CatchmentReportTest, MissingFilesAndAFullyBlankedGrid) {
   TestWindow window(folder_.Path(), "c");
   CommandOutcome outcome = RunCatchmentReport(window, file_, std::nullopt);

@@ -112,17 +112,35 @@ TEST_F(PointFileTest, AMissingContourFileIsNamed) {
   EXPECT_TRUE(folder_.Entries().empty());
 }
 
-TEST_F(PointFileTest, TheScriptBuildersGeometryFailuresStopTheCommand) {
-  // All vertices on one vertical line: xSize is 0.
-  WriteBytes(folder_ / "v.bln", "3,0\r\n5,0\r\n5,10\r\n5,0\r\n");
-  TestWindow window(folder_.Path(), "v");
-  try {
-    RunGridBuilder(window, file_);
-    ADD_FAILURE() << "not refused";
-  } catch (const FloatingPointError& e) {
-    EXPECT_EQ(e.Message(), "Floating point division by zero");
+TEST_F(PointFileTest, ABoxThatGivesNoGridIsRefusedNamingFileAndBox) {
+  struct Case {
+    const char* what;
+    const char* contour;
+    const char* box;  // as the message gives it
+  };
+  const Case cases[] = {
+      // xSize 0: the script builder divides by zero.
+      {"vertical line", "3,0\r\n5,0\r\n5,10\r\n5,0\r\n", "x от 5 до 5, y от 0 до 10"},
+      // nRow 1: ySize divides by zero.
+      {"one row", "3,0\r\n0,0\r\n990,10\r\n0,0\r\n", "x от 0 до 990, y от 0 до 10"},
+      // nRow 0: refused by the script builder's own check.
+      {"no row", "3,0\r\n0,0\r\n990,5\r\n0,0\r\n", "x от 0 до 990, y от 0 до 5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(folder_ / "v.bln", c.contour);
+    TestWindow window(folder_.Path(), "v");
+    try {
+      RunGridBuilder(window, file_);
+      ADD_FAILURE() << "not refused";
+    } catch (const InputFormatError& e) {
+      EXPECT_EQ(e.Message(), Cp1251FromUtf8("Файл " + folder_.Path() +
+                                            "v.bln: прямоугольник вершин контура (" + c.box +
+                                            ") слишком узок или низок для сетки из 100 столбцов")
+                                 .value());
+    }
+    EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"v.bln"}));
   }
-  EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"v.bln"}));
 }
 
 }  // namespace

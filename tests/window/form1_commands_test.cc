@@ -7,6 +7,8 @@
 #include <FL/Fl_Input.H>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,19 @@ TEST_F(Form1CommandsTest, AFieldThatWindows1251CannotHoldEndsTheCommandBeforeItS
   EXPECT_EQ(seen.icon, BoxIcon::kStop);
   EXPECT_EQ(seen.text, "В имени файла есть знак, которого нет в кодировке Windows-1251.");
   EXPECT_EQ(Files(), before);
+}
+
+TEST_F(Form1CommandsTest, TwoOutlinesGiveTheScriptTheBoxOfTheirVertices) {
+  std::ofstream(folder_ / "lakes.bln", std::ios::binary)
+      << "5,0\r\n100,100\r\n1090,100\r\n1090,600\r\n100,600\r\n100,100\r\n"
+         "4,1\r\n400,300\r\n500,300\r\n500,400\r\n400,400\r\n";
+  SeenBox seen = Click("Button1", "lakes");
+  EXPECT_FALSE(seen.opened) << seen.text;
+  std::ifstream in(folder_ / "lakes.bas", std::ios::binary);
+  const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(script.find("\r\nxMin=100\r\nxMax=1090\r\nyMin=100\r\nyMax=600\r\n"),
+            std::string::npos)
+      << script;
 }
 
 TEST_F(Form1CommandsTest, CaptionEndsAtTheLastRowOfTheBlankedPointFile) {
