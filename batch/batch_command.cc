@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "batch/batch_texts.h"
 #include "batch/bln_sources.h"
 #include "batch/csv_table.h"
 #include "batch/gis_layers.h"
 #include "batch/gis_table.h"
 #include "batch/input_refusal.h"
 #include "batch/ordered_pipeline.h"
-#include "batch/batch_texts.h"
 #include "grid/grid_texts.h"
 #include "text/decimal_mark.h"
 #include "text/folder_listing.h"
@@ -32,9 +32,10 @@ class FileTextOutput : public TextOutput {
   SequentialTextFile file_;  // released, its temporary file removed, unless closed
 };
 
-// A GDAL dataset that is no file (a connection, a /vsi... path) may open.
+// A GDAL dataset that is no file (a connection such as "PG:dbname=...", a
+// /vsizip/... path) may open all the same.
 bool MayBeGisDataset(const std::string& name) {
-  return name.find(':') != std::string::npos || name.starts_with("/vsi");
+  return !HasBlnEnding(name) && (name.find(':') != std::string::npos || name.starts_with("/vsi"));
 }
 
 bool HasBlnFile(const std::vector<FolderEntry>& entries) {
