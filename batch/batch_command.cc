@@ -47,8 +47,16 @@ std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchO
   if (FolderIsPresent(name)) {
     const std::vector<FolderEntry> entries = FolderFiles(name).value_or(std::vector<FolderEntry>{});
     if (HasBlnFile(entries)) return BlnFolderSource(name, entries);
-    if (!GisLayersAvailable()) throw InputRefusal(RefusalKind::kFailure, texts::NoBlnInFolder(name));
-    return OpenGisLayer(name, options.layer, options.equal_area);
+    // A folder may still be a layer (of shapefiles, say); if not, the user
+    // most likely meant a folder of BLN files.
+    if (GisLayersAvailable()) {
+      try {
+        return OpenGisLayer(name, options.layer, options.equal_area);
+      } catch (const InputRefusal& refusal) {
+        if (refusal.Kind() != RefusalKind::kFailure) throw;
+      }
+    }
+    throw InputRefusal(RefusalKind::kFailure, texts::NoBlnInFolder(name));
   }
   if (!FileIsPresent(name) && !(GisLayersAvailable() && MayBeGisDataset(name))) {
     throw InputRefusal(RefusalKind::kMissing, texts::InputFileMissing(name));

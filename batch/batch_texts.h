@@ -89,6 +89,14 @@ inline std::string NotALayer(std::string_view name, std::string_view why) {
       .append(why);
 }
 
+// "формат не распознан": GDAL knows no driver for it.
+inline constexpr std::string_view kFormatUnknown =
+    "\xF4\xEE\xF0\xEC\xE0\xF2 \xED\xE5 \xF0\xE0\xF1\xEF\xEE\xE7\xED\xE0\xED";
+
+// "нет ни одного слоя"
+inline constexpr std::string_view kNoLayer =
+    "\xED\xE5\xF2 \xED\xE8 \xEE\xE4\xED\xEE\xE3\xEE \xF1\xEB\xEE\xFF";
+
 // "В <name> несколько слоёв (<layers>): выберите один ключом --layer"
 inline std::string SeveralLayers(std::string_view name, std::string_view layers) {
   return std::string("\xC2 ")

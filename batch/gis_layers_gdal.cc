@@ -223,7 +223,8 @@ std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name,
   GDALDatasetUniquePtr dataset(
       GDALDataset::Open(GdalText(name).c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
   if (!dataset) {
-    throw InputRefusal(RefusalKind::kFailure, texts::NotALayer(name, LastGdalMessage("GDAL")));
+    throw InputRefusal(RefusalKind::kFailure,
+                       texts::NotALayer(name, LastGdalMessage(texts::kFormatUnknown)));
   }
   OGRLayer* layer = nullptr;
   if (layer_name) {
@@ -234,7 +235,7 @@ std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name,
   } else if (dataset->GetLayerCount() == 1) {
     layer = dataset->GetLayer(0);
   } else if (dataset->GetLayerCount() == 0) {
-    throw InputRefusal(RefusalKind::kFailure, texts::NotALayer(name, "0 layers"));
+    throw InputRefusal(RefusalKind::kFailure, texts::NotALayer(name, texts::kNoLayer));
   } else {
     std::string layers;
     for (OGRLayer* each : dataset->GetLayers()) {

@@ -489,6 +489,20 @@ class Usage(unittest.TestCase):
             self.assertEqual(read(d, "t.csv"), b"earlier")
             self.assertEqual(sorted(snapshot(d)), [b"a.bln", b"t.csv"])
 
+    def test_inputs_that_are_no_catchments(self):
+        with ScratchFolder() as d:
+            os.mkdir(os.path.join(d, "empty"))
+            put(d, "notes.txt", b"not a layer")
+            put(d, "t.csv", b"earlier")
+            not_a_layer = ("Файл %s/notes.txt: эта сборка читает только файлы BLN и папки с ними"
+                           if UNDER_WINE else
+                           "Файл %s/notes.txt не открывается как слой GIS: формат не распознан")
+            for name, message in [("empty", "В папке %s/empty нет файлов BLN"),
+                                  ("notes.txt", not_a_layer)]:
+                r = run_cli(CLI, "batch", "--out", d + "/t.csv", d + "/" + name)
+                self.assertEqual((r.status, r.out, r.err), (1, b"", utf8(message % d + "\n")))
+            self.assertEqual(read(d, "t.csv"), b"earlier")
+
     def test_an_output_that_cannot_be_written(self):
         with ScratchFolder() as d:
             put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
