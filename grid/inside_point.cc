@@ -18,6 +18,7 @@ constexpr double kRelativePrecision = 1e-3;
 struct LocalEdge {
   double ax, ay, bx, by;
   int32_t ring;
+  double dx = 0, dy = 0, inverse_length2 = 0;  // 0 for an edge of no length
 };
 
 // The distance of a point to the region's boundary, positive where the
@@ -42,6 +43,14 @@ class SignedDistance {
       }
       DropEdgesGoneOverTwice(first);
     }
+    // Each edge is measured against hundreds of points: its run, rise and
+    // length are taken once.
+    for (LocalEdge& e : edges_) {
+      e.dx = e.bx - e.ax;
+      e.dy = e.by - e.ay;
+      const double length2 = e.dx * e.dx + e.dy * e.dy;
+      e.inverse_length2 = length2 > 0 ? 1 / length2 : 0;
+    }
   }
 
   double Width() const { return width_; }
@@ -52,12 +61,10 @@ class SignedDistance {
     std::fill(on_edge_.begin(), on_edge_.end(), 0);
     double nearest = INFINITY;  // squared
     for (const LocalEdge& e : edges_) {
-      const double dx = e.bx - e.ax, dy = e.by - e.ay;
-      if ((e.ay > y) != (e.by > y) && x < e.ax + (y - e.ay) * dx / dy) inside_[e.ring] ^= 1;
-      const double length2 = dx * dx + dy * dy;
-      double t = length2 > 0 ? ((x - e.ax) * dx + (y - e.ay) * dy) / length2 : 0.0;
-      t = std::clamp(t, 0.0, 1.0);
-      const double ex = e.ax + t * dx - x, ey = e.ay + t * dy - y;
+      if ((e.ay > y) != (e.by > y) && x < e.ax + (y - e.ay) * e.dx / e.dy) inside_[e.ring] ^= 1;
+      const double t =
+          std::clamp(((x - e.ax) * e.dx + (y - e.ay) * e.dy) * e.inverse_length2, 0.0, 1.0);
+      const double ex = e.ax + t * e.dx - x, ey = e.ay + t * e.dy - y;
       const double d2 = ex * ex + ey * ey;
       if (d2 == 0) on_edge_[e.ring] = 1;
       nearest = std::min(nearest, d2);
