@@ -19,6 +19,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 import unittest
 from fractions import Fraction
 
@@ -531,6 +532,7 @@ class Interaction(unittest.TestCase):
             # Once the table's temporary file is there, the rows are being written.
             while not any(n.startswith(".vodosbor-") for n in os.listdir(d)):
                 self.assertIsNone(process.poll(), "finished before it could be interrupted")
+                time.sleep(0.01)
             process.send_signal(signal.SIGINT)
             out, err = process.communicate(timeout=120)
             self.assertEqual((process.returncode, out, err),
