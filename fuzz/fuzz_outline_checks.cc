@@ -73,12 +73,14 @@ std::vector<std::string> TextLines(std::string_view bytes) {
 void CheckRefusal(const std::string& refusal, const std::string& name, size_t line_count) {
   if (refusal == texts::NoOutline(name)) return;
   const std::string lead = texts::FileLine(name, 1).substr(0, texts::FileLine(name, 1).size() - 1);
-  if (refusal.compare(0, lead.size(), lead) != 0) Finding("a refusal that names no file and line", refusal);
+  if (refusal.compare(0, lead.size(), lead) != 0)
+    Finding("a refusal that names no file and line", refusal);
   size_t end = lead.size();
   long long line = 0;
   while (end < refusal.size() && refusal[end] >= '0' && refusal[end] <= '9') {
     line = line * 10 + (refusal[end++] - '0');
-    if (line > static_cast<long long>(line_count)) Finding("a refusal names a line beyond the file", refusal);
+    if (line > static_cast<long long>(line_count))
+      Finding("a refusal names a line beyond the file", refusal);
   }
   if (line < 1 || refusal.compare(end, 2, ": ") != 0) Finding("a refusal names no line", refusal);
   // The sentence goes on in Russian: a Cyrillic letter or the quote mark
@@ -107,7 +109,8 @@ std::string PlainText(const std::vector<Outline>& outlines) {
   std::string text;
   char line[80];
   for (const Outline& outline : outlines) {
-    std::snprintf(line, sizeof line, "%zu,%d\r\n", outline.vertices.size(), outline.blanks_inside ? 1 : 0);
+    std::snprintf(line, sizeof line, "%zu,%d\r\n", outline.vertices.size(),
+                  outline.blanks_inside ? 1 : 0);
     text += line;
     for (const Vertex& v : outline.vertices) {
       std::snprintf(line, sizeof line, "%.17g,%.17g\r\n", v.x, v.y);
@@ -125,10 +128,13 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
 void CheckSameOutlines(const std::vector<Outline>& first, const std::vector<Outline>& again) {
   if (first.size() != again.size()) Finding("the plain text gives other outlines");
   for (size_t o = 0; o < first.size(); ++o) {
-    if (first[o].blanks_inside != again[o].blanks_inside) Finding("the plain text gives another flag");
-    if (first[o].vertices.size() != again[o].vertices.size()) Finding("the plain text gives other vertices");
+    if (first[o].blanks_inside != again[o].blanks_inside)
+      Finding("the plain text gives another flag");
+    if (first[o].vertices.size() != again[o].vertices.size())
+      Finding("the plain text gives other vertices");
     for (size_t v = 0; v < first[o].vertices.size(); ++v) {
-      if (!SameVertex(first[o].vertices[v], again[o].vertices[v])) Finding("the plain text gives another vertex");
+      if (!SameVertex(first[o].vertices[v], again[o].vertices[v]))
+        Finding("the plain text gives another vertex");
     }
   }
 }
@@ -140,7 +146,8 @@ bool StrictRows(const std::vector<std::string>& lines, PointTable& rows) {
   bool read = true;
   rows.Resize(static_cast<int32_t>(lines.size()), 2);
   try {
-    for (size_t r = 0; r < lines.size(); ++r) ParseContourLine(lines[r], rows, static_cast<int32_t>(r));
+    for (size_t r = 0; r < lines.size(); ++r)
+      ParseContourLine(lines[r], rows, static_cast<int32_t>(r));
   } catch (const Failure&) {
     read = false;
   }
@@ -148,8 +155,8 @@ bool StrictRows(const std::vector<std::string>& lines, PointTable& rows) {
   return read;
 }
 
-void CheckScriptBuildersBox(const std::vector<std::string>& lines, const std::vector<Outline>& outlines,
-                            std::string_view what) {
+void CheckScriptBuildersBox(const std::vector<std::string>& lines,
+                            const std::vector<Outline>& outlines, std::string_view what) {
   PointTable rows;
   if (!StrictRows(lines, rows)) return;
   BoundsFinder vertices;
@@ -172,7 +179,8 @@ void CheckOutlineReader(const uint8_t* data, size_t size) {
   const std::vector<std::string> lines = TextLines(bytes);
   const Reading first = Read(name);
   const Reading second = Read(name);
-  if (first.read != second.read || first.refusal != second.refusal) Finding("a second read ended differently");
+  if (first.read != second.read || first.refusal != second.refusal)
+    Finding("a second read ended differently");
   if (!first.read) {
     CheckRefusal(first.refusal, name, lines.size());
     return;

@@ -15,8 +15,10 @@ class PrivateFolderHolder {
  public:
   PrivateFolderHolder() {
     std::string base = "/tmp";
-    if (const char* tmp = std::getenv("TMPDIR"); tmp != nullptr && *tmp != '\0') base = tmp;
-    else if (access("/dev/shm", W_OK) == 0) base = "/dev/shm";
+    if (const char* tmp = std::getenv("TMPDIR"); tmp != nullptr && *tmp != '\0')
+      base = tmp;
+    else if (access("/dev/shm", W_OK) == 0)
+      base = "/dev/shm";
     path_ = base + "/vodosbor-fuzz-XXXXXX";
     if (mkdtemp(path_.data()) == nullptr) Finding("cannot make a private folder", path_);
   }
@@ -37,8 +39,10 @@ class PrivateFolderHolder {
   if (!detail.empty()) {
     std::fprintf(stderr, "  detail: ");
     for (unsigned char c : detail.substr(0, 400)) {
-      if (c >= 0x20 && c < 0x7F) std::fputc(c, stderr);
-      else std::fprintf(stderr, "\\x%02X", c);
+      if (c >= 0x20 && c < 0x7F)
+        std::fputc(c, stderr);
+      else
+        std::fprintf(stderr, "\\x%02X", c);
     }
     std::fputc('\n', stderr);
   }

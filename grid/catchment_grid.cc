@@ -17,7 +17,9 @@ ContourBounds OutlineBounds(const std::vector<Outline>& outlines) {
   return finder.Bounds();
 }
 
-int64_t CatchmentGrid::KeptCount() const { return std::count(kept.begin(), kept.end(), uint8_t{1}); }
+int64_t CatchmentGrid::KeptCount() const {
+  return std::count(kept.begin(), kept.end(), uint8_t{1});
+}
 
 CatchmentGrid LayCatchmentGrid(const std::vector<Outline>& outlines,
                                std::string_view contour_name) {
@@ -29,10 +31,9 @@ CatchmentGrid LayCatchmentGrid(const std::vector<Outline>& outlines,
     // The script builder's own failure here is a bare division by zero or a
     // row count; the catchment commands say which file and which box.
     const ContourBounds& b = grid.bounds;
-    throw InputFormatError(texts::BoxGivesNoGrid(contour_name, GeneralNumberText(b.xMin),
-                                                 GeneralNumberText(b.xMax),
-                                                 GeneralNumberText(b.yMin),
-                                                 GeneralNumberText(b.yMax)));
+    throw InputFormatError(
+        texts::BoxGivesNoGrid(contour_name, GeneralNumberText(b.xMin), GeneralNumberText(b.xMax),
+                              GeneralNumberText(b.yMin), GeneralNumberText(b.yMax)));
   }
   grid.layout = LayGrid(grid.bounds, grid.geometry);
   grid.kept = KeptNodes(outlines, grid.layout.xs, grid.layout.ys);

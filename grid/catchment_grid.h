@@ -32,8 +32,7 @@ struct CatchmentGrid {
 // Needs the decimal mark ".". A box that gives no grid of 100 columns (all
 // vertices on a vertical line, or a box too low for two rows) is refused in
 // one Russian sentence naming contour_name and the box.
-CatchmentGrid LayCatchmentGrid(const std::vector<Outline>& outlines,
-                               std::string_view contour_name);
+CatchmentGrid LayCatchmentGrid(const std::vector<Outline>& outlines, std::string_view contour_name);
 
 }  // namespace vodosbor
 

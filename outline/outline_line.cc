@@ -4,9 +4,7 @@ namespace vodosbor {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool CanBeginNumber(char c) {
-  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-}
+bool CanBeginNumber(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
 
 enum class Separator { kBlanks, kBareComma, kCommaWithBlanks };
 

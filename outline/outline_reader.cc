@@ -108,7 +108,8 @@ void OutlineParser::TakeHeader(std::string_view line) {
   }
   promised_ = HeaderValue(*count);
   promised_text_ = Quoted(header.count);
-  Outline& outline = outlines_.emplace_back(Outline{{}, blanks_inside, line_, std::string(header.name)});
+  Outline& outline =
+      outlines_.emplace_back(Outline{{}, blanks_inside, line_, std::string(header.name)});
   outline.vertices.reserve(static_cast<size_t>(std::min(promised_, kVerticesReservedAtMost)));
   open_ = true;
 }
@@ -145,8 +146,9 @@ std::vector<Outline> OutlineParser::TakeOutlines() {
   if (outlines_.empty()) throw InputFormatError(texts::NoOutline(file_name_));
   if (open_) {
     const Outline& last = outlines_.back();
-    throw InputFormatError(texts::HeaderCountBeyondFile(
-        file_name_, last.header_line, promised_text_, static_cast<long long>(last.vertices.size())));
+    throw InputFormatError(
+        texts::HeaderCountBeyondFile(file_name_, last.header_line, promised_text_,
+                                     static_cast<long long>(last.vertices.size())));
   }
   return std::move(outlines_);
 }

@@ -72,8 +72,8 @@ class OutlineParser {
   std::string file_name_;
   int64_t line_ = 0;
   std::vector<Outline> outlines_;
-  bool open_ = false;        // the last outline still takes vertices
-  double promised_ = 0;      // its header's count
+  bool open_ = false;          // the last outline still takes vertices
+  double promised_ = 0;        // its header's count
   std::string promised_text_;  // the same as written
 };
 

@@ -172,12 +172,12 @@ TEST_F(CatchmentReportTest, WithALakeTheKeptAreaIsNotCalledTheInsideOfTheContour
 TEST_F(CatchmentReportTest, FewKeptNodesAreWarnedOf) {
   const Shape sliver{"sliver", {{{{0, 0}, {1000, 1000}, {950, 1000}, {0, 0}}, 0}}};
   const std::string text = Utf8(GridAndReport(sliver).text);
-  long long kept = 0, blanked = 0;
-  const size_t counts = text.find("Узлов: оставлено ");
-  ASSERT_NE(counts, std::string::npos) << text;
-  ASSERT_EQ(std::sscanf(text.c_str() + counts + std::string("Узлов: оставлено ").size(),
-                        "%lld, бланковано %lld", &kept, &blanked),
-            2);
+  const std::string kept_lead = "Узлов: оставлено ", blanked_lead = ", бланковано ";
+  const size_t kept_at = text.find(kept_lead);
+  const size_t blanked_at = text.find(blanked_lead, kept_at);
+  ASSERT_NE(blanked_at, std::string::npos) << text;
+  const long long kept = std::stoll(text.substr(kept_at + kept_lead.size()));
+  const long long blanked = std::stoll(text.substr(blanked_at + blanked_lead.size()));
   const double percent = 100.0 * static_cast<double>(kept) / static_cast<double>(kept + blanked);
   ASSERT_GT(kept, 0);
   ASSERT_LT(percent, 5.0);

@@ -2,8 +2,6 @@
 // form, the corner file and the script that the script builder writes for
 // the same vertices, byte for byte, and a centre that is the test's own
 // even-odd choice of the script's grid nodes; refusals before any file.
-#include "grid/catchment_run.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +11,7 @@
 
 #include "centre/centre_calculator.h"
 #include "commands/module_state.h"
+#include "grid/catchment_run.h"
 #include "script/grid_geometry.h"
 #include "script/script_builder.h"
 #include "tests/grid/catchment_shapes.h"
@@ -161,7 +160,8 @@ TEST_F(RunCommandTest, EachFormGivesTheScriptBuildersFilesAndTheRightCentre) {
     const std::string written = ReadBytes(folder_ / (name + ".bas"));
     for (const auto& [bound, value] : {std::pair{"xMin=", x_min}, std::pair{"xMax=", x_max},
                                        std::pair{"yMin=", y_min}, std::pair{"yMax=", y_max}}) {
-      EXPECT_NE(written.find(bound + GeneralNumberText(value) + "\r\n"), std::string::npos) << bound;
+      EXPECT_NE(written.find(bound + GeneralNumberText(value) + "\r\n"), std::string::npos)
+          << bound;
     }
     RunResult run;
     run.nodes = testing::ReadNodes(folder_ / (name + "_p.dat"));
@@ -205,14 +205,14 @@ TEST_F(RunCommandTest, ARefusalComesBeforeAnyFileIsWritten) {
       RunScriptAndGrid(window, file_);
       ADD_FAILURE() << "not refused";
     } catch (const InputFormatError& e) {
-      EXPECT_EQ(e.Message(), Cp1251FromUtf8("Файл " + folder_.Path() + "r.bln" + c.message).value());
+      EXPECT_EQ(e.Message(),
+                Cp1251FromUtf8("Файл " + folder_.Path() + "r.bln" + c.message).value());
     }
     EXPECT_FALSE(file_.IsOpen());
     for (const char* earlier : {"r.dat", "r.bas", "r_p.dat"}) {
       EXPECT_EQ(ReadBytes(folder_ / earlier), "earlier\r\n") << earlier;
     }
-    EXPECT_EQ(folder_.Entries(),
-              (std::vector<std::string>{"r.bas", "r.bln", "r.dat", "r_p.dat"}));
+    EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"r.bas", "r.bln", "r.dat", "r_p.dat"}));
   }
 }
 

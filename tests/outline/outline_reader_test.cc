@@ -71,25 +71,34 @@ TEST(OutlineReaderTest, ReadsTheVariantsPeopleKeep) {
       {"strict, CR LF", "3,0\r\n0,0\r\n10,0\r\n0,10\r\n", {{kTriangle, false, 1, ""}}},
       {"name after a comma", "3,0,JACUI\n0,0\n10,0\n0,10\n", {{kTriangle, false, 1, "JACUI"}}},
       {"quoted name", "3,0,\"iso52\"\n0,0\n10,0\n0,10\n", {{kTriangle, false, 1, "iso52"}}},
-      {"quoted name after a blank, flag 1", "3,1 \"iso 1\"\n0,0\n10,0\n0,10\n",
+      {"quoted name after a blank, flag 1",
+       "3,1 \"iso 1\"\n0,0\n10,0\n0,10\n",
        {{kTriangle, true, 1, "iso 1"}}},
       {"name without a flag", "3 \"Lake\"\n0,0\n10,0\n0,10\n", {{kTriangle, false, 1, "Lake"}}},
       {"no flag", "3\n0,0\n10,0\n0,10\n", {{kTriangle, false, 1, ""}}},
       {"count and a tab", "3\t\n0,0\n10,0\n0,10\n", {{kTriangle, false, 1, ""}}},
       {"count written 3.0", "3.0,1\n0,0\n10,0\n0,10\n", {{kTriangle, true, 1, ""}}},
-      {"a z on every vertex", "3,0\n-24.89,-51.2,0\n-24.5,-51.2,0\n-24.5,-51,0\n",
+      {"a z on every vertex",
+       "3,0\n-24.89,-51.2,0\n-24.5,-51.2,0\n-24.5,-51,0\n",
        {{{{-24.89, -51.2}, {-24.5, -51.2}, {-24.5, -51}}, false, 1, ""}}},
-      {"blanks and tabs between x and y", "3,0\n0 0\n10\t0\n0 \t 10\n", {{kTriangle, false, 1, ""}}},
-      {"fixed-width columns", "         3,           0\n  612345.1    6214853.0\n"
-                              "  612355.1    6214853.0\n  612345.1    6214863.0\n",
+      {"blanks and tabs between x and y",
+       "3,0\n0 0\n10\t0\n0 \t 10\n",
+       {{kTriangle, false, 1, ""}}},
+      {"fixed-width columns",
+       "         3,           0\n  612345.1    6214853.0\n"
+       "  612355.1    6214853.0\n  612345.1    6214863.0\n",
        {{{{612345.1, 6214853.0}, {612355.1, 6214853.0}, {612345.1, 6214863.0}}, false, 1, ""}}},
-      {"spaces around the comma, signs, exponents", "3,0\n 0 , 0 \n1E1,-0\n+0,1e+1\n",
+      {"spaces around the comma, signs, exponents",
+       "3,0\n 0 , 0 \n1E1,-0\n+0,1e+1\n",
        {{kTriangle, false, 1, ""}}},
       {"trailing commas", "3,0,\n0,0,\n10,0,\n0,10,\n", {{kTriangle, false, 1, ""}}},
-      {"empty lines and blank lines anywhere", "\n \n3,0\n\n0,0\n\t\n10,0\n0,10\n\n\n",
+      {"empty lines and blank lines anywhere",
+       "\n \n3,0\n\n0,0\n\t\n10,0\n0,10\n\n\n",
        {{kTriangle, false, 3, ""}}},
       {"LF and no last line end", "3,0\n0,0\n10,0\n0,10", {{kTriangle, false, 1, ""}}},
-      {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "3,0\r\n0,0\r\n10,0\r\n0,10\r\n",
+      {"UTF-8 byte-order mark",
+       "\xEF\xBB\xBF"
+       "3,0\r\n0,0\r\n10,0\r\n0,10\r\n",
        {{kTriangle, false, 1, ""}}},
       {"two outlines, a basin and its lake",
        "4,0,\"Basin\"\r\n0,0\r\n90,0\r\n90,50\r\n0,50\r\n\r\n3 1 lake\r\n10,10\r\n20,10\r\n"
@@ -117,7 +126,8 @@ TEST(OutlineReaderTest, RefusesEachKindOfBadLineNamingFileAndLine) {
        "Файл f.bln, строка 1: нужен заголовок контура: число вершин, за ним признак бланкования 0 "
        "или 1, а в строке «abc,0»"},
       {"fractional count", "2.5,0\n0,0\n1,0\n",
-       "Файл f.bln, строка 1: в заголовке контура число вершин 2.5 — нужно целое число не меньше 1"},
+       "Файл f.bln, строка 1: в заголовке контура число вершин 2.5 — нужно целое число не меньше "
+       "1"},
       {"zero count", "\n0,0\n0,0\n",
        "Файл f.bln, строка 2: в заголовке контура число вершин 0 — нужно целое число не меньше 1"},
       {"flag 3.4", "3,3.4\n0,0\n10,0\n0,10\n",
@@ -133,16 +143,20 @@ TEST(OutlineReaderTest, RefusesEachKindOfBadLineNamingFileAndLine) {
        "заголовок следующего контура: число вершин, за ним признак 0 или 1, а в строке "
        "«612345.5 6123456.5»"},
       {"vertex that is no number", "3,0\n0,0\n\nabc,1\n0,10\n",
-       "Файл f.bln, строка 4: нужна 2-я из 3 вершин контура, начатого в строке 1: числа x и y через "
+       "Файл f.bln, строка 4: нужна 2-я из 3 вершин контура, начатого в строке 1: числа x и y "
+       "через "
        "запятую, пробелы или табуляцию, а в строке «abc,1»"},
       {"vertex of one number: a header without a flag read as a vertex", "3,0\n0,0\n324\n0,10\n",
-       "Файл f.bln, строка 3: нужна 2-я из 3 вершин контура, начатого в строке 1: числа x и y через "
+       "Файл f.bln, строка 3: нужна 2-я из 3 вершин контура, начатого в строке 1: числа x и y "
+       "через "
        "запятую, пробелы или табуляцию, а в строке «324»"},
       {"empty field between two commas", "3,0\n0,0\n1,,2\n0,10\n",
-       "Файл f.bln, строка 3: нужна 2-я из 3 вершин контура, начатого в строке 1: числа x и y через "
+       "Файл f.bln, строка 3: нужна 2-я из 3 вершин контура, начатого в строке 1: числа x и y "
+       "через "
        "запятую, пробелы или табуляцию, а в строке «1,,2»"},
       {"semicolons", "3,0\n0;0\n",
-       "Файл f.bln, строка 2: нужна 1-я из 3 вершин контура, начатого в строке 1: числа x и y через "
+       "Файл f.bln, строка 2: нужна 1-я из 3 вершин контура, начатого в строке 1: числа x и y "
+       "через "
        "запятую, пробелы или табуляцию, а в строке «0;0»"},
       {"decimal commas", "3,0\n12,5\t7,5\n",
        "Файл f.bln, строка 2: «12,5 7,5» похоже на числа с десятичной запятой, а дробную часть "
@@ -150,10 +164,15 @@ TEST(OutlineReaderTest, RefusesEachKindOfBadLineNamingFileAndLine) {
       {"number beyond the double range", "3,0\n0,0\n1e400,0\n",
        "Файл f.bln, строка 3: число 1e400 по модулю больше наибольшего возможного (около 1.8E308)"},
       {"long line with a control byte, cut in the message", "1,0\n" + long_line + "\n",
-       "Файл f.bln, строка 2: нужна 1-я из 1 вершин контура, начатого в строке 1: числа x и y через "
+       "Файл f.bln, строка 2: нужна 1-я из 1 вершин контура, начатого в строке 1: числа x и y "
+       "через "
        "запятую, пробелы или табуляцию, а в строке «?99999999999999999999999999999999999999999999"
        "999999999999999...»"},
-      {"UTF-16 text", std::string("\xFF\xFE" "3\0,\0" "0\0", 8),
+      {"UTF-16 text",
+       std::string("\xFF\xFE"
+                   "3\0,\0"
+                   "0\0",
+                   8),
        "Файл f.bln, строка 1: текст записан в кодировке UTF-16, а нужен текст в Windows-1251 или "
        "UTF-8"},
       {"empty file", "", "Файл f.bln не содержит ни одного контура"},
@@ -183,7 +202,9 @@ class OutlineFileTest : public ::testing::Test {
 };
 
 TEST_F(OutlineFileTest, ReadsUnderThePointWhateverTheMarkAndPutsTheMarkBack) {
-  WriteBytes(folder_ / "a.bln", "3,0\r\n0.5,0\r\n10,0.25\r\n0,10\r\n\x1A" "garbage after the mark");
+  WriteBytes(folder_ / "a.bln",
+             "3,0\r\n0.5,0\r\n10,0.25\r\n0,10\r\n\x1A"
+             "garbage after the mark");
   const std::vector<Outline> outlines = ReadOutlineFile(file_, folder_ / "a.bln");
   ExpectOutlines(outlines, {{{{0.5, 0}, {10, 0.25}, {0, 10}}, false, 1, ""}});
   EXPECT_EQ(DecimalMark(), ',');
