@@ -101,10 +101,36 @@ void BM_PlainRead(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * points.Size()));
 }
 
+// A small contour file read whole by a new file object each time, as every
+// short command does once per file: the cost of the object's 1 MiB buffer
+// shows here beside that of the few lines.
+void BM_SmallFileNewObject(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "vodosbor-bench-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) std::abort();
+  const std::string name = folder + "/1.bln";
+  FILE* out = std::fopen(name.c_str(), "wb");
+  const char kContour[] = "5,0\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n";
+  if (out == nullptr || std::fwrite(kContour, 1, sizeof kContour - 1, out) != sizeof kContour - 1 ||
+      std::fclose(out) != 0) {
+    std::abort();
+  }
+  std::string line;
+  for (auto _ : state) {
+    SequentialTextFile file;
+    file.BindName(name);
+    file.OpenToRead();
+    while (!file.AtTextEnd()) file.NextLine(line);
+    file.CloseText();
+    benchmark::DoNotOptimize(line.data());
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // Rates by wall-clock time: the read() calls spend it in the kernel.
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NextLine)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NextLineReturningString)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SmallFileNewObject)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vodosbor

@@ -10,21 +10,25 @@ constexpr long double kBlankThreshold = 1e14L;
 constexpr float kScale = 1000.0f;
 }  // namespace
 
-Centre ComputeCentre(const PointTable& values, int32_t line_count) {
-  double x_sum = 0.0;
-  double y_sum = 0.0;
-  int32_t nodes = 0;
-  for (int32_t r = 0; r < line_count; ++r) {
-    if (values.Cell(r, 2) < kBlankThreshold) {
-      x_sum = StoreDouble(Sum(x_sum, Quotient(values.Cell(r, 0), kScale)));
-      y_sum = StoreDouble(Sum(y_sum, Quotient(values.Cell(r, 1), kScale)));
-      ++nodes;
-    }
-  }
+void CentreSums::Add(double x, double y) {
+  x_sum_ = StoreDouble(Sum(x_sum_, Quotient(x, kScale)));
+  y_sum_ = StoreDouble(Sum(y_sum_, Quotient(y, kScale)));
+  ++nodes_;
+}
+
+Centre CentreSums::Mean() const {
   Centre centre{};
-  centre.x = StoreDouble(Product(Quotient(x_sum, nodes), kScale));
-  centre.y = StoreDouble(Product(Quotient(y_sum, nodes), kScale));
+  centre.x = StoreDouble(Product(Quotient(x_sum_, nodes_), kScale));
+  centre.y = StoreDouble(Product(Quotient(y_sum_, nodes_), kScale));
   return centre;
+}
+
+Centre ComputeCentre(const PointTable& values, int32_t line_count) {
+  CentreSums sums;
+  for (int32_t r = 0; r < line_count; ++r) {
+    if (values.Cell(r, 2) < kBlankThreshold) sums.Add(values.Cell(r, 0), values.Cell(r, 1));
+  }
+  return sums.Mean();
 }
 
 void PutCentreLine(SequentialTextFile& file, const Centre& centre) {

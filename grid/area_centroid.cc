@@ -11,19 +11,19 @@ using Real = long double;
 // A non-horizontal edge, relative to the origin, from its lower end upwards.
 struct Edge {
   Real x_low, y_low, x_high, y_high;
-  int32_t outline;  // -1 for the box's own sides
+  int32_t ring;  // -1 for the box's own sides
   Real slope;       // dx / dy
   Real XAt(Real y) const { return x_low + (y - y_low) * slope; }
 };
 
-Edge MakeEdge(Real x_low, Real y_low, Real x_high, Real y_high, int32_t outline) {
-  return {x_low, y_low, x_high, y_high, outline, (x_high - x_low) / (y_high - y_low)};
+Edge MakeEdge(Real x_low, Real y_low, Real x_high, Real y_high, int32_t ring) {
+  return {x_low, y_low, x_high, y_high, ring, (x_high - x_low) / (y_high - y_low)};
 }
 
 // Where an edge crosses the bottom, the middle and the top of a slab.
 struct EdgeInSlab {
   Real bottom, middle, top;
-  int32_t outline;
+  int32_t ring;
 };
 
 struct Moments {
@@ -45,13 +45,8 @@ void AddTrapezoid(const EdgeInSlab& l, const EdgeInSlab& r, Real ya, Real yb, Mo
 
 class SlabSweep {
  public:
-  SlabSweep(const std::vector<Outline>& outlines, const Edge& box_left, const Edge& box_right)
-      : outlines_(outlines),
-        box_left_(box_left),
-        box_right_(box_right),
-        inside_(outlines.size(), 0) {
-    for (const Outline& outline : outlines) outside_blockers_ += outline.blanks_inside ? 0 : 1;
-  }
+  SlabSweep(const KeptRegion& region, const Edge& box_left, const Edge& box_right)
+      : box_left_(box_left), box_right_(box_right), state_(region) {}
 
   // Adds what is kept of the slab [ya, yb]; every edge given spans it.
   void AddSlab(const std::vector<const Edge*>& edges, Real ya, Real yb) {
@@ -70,7 +65,7 @@ class SlabSweep {
   void Place(const std::vector<const Edge*>& edges, Real ya, Real yb) {
     const Real ym = (ya + yb) / 2;
     placed_.clear();
-    for (const Edge* e : edges) placed_.push_back({e->XAt(ya), e->XAt(ym), e->XAt(yb), e->outline});
+    for (const Edge* e : edges) placed_.push_back({e->XAt(ya), e->XAt(ym), e->XAt(yb), e->ring});
     std::sort(placed_.begin(), placed_.end(),
               [](const EdgeInSlab& a, const EdgeInSlab& b) { return a.middle < b.middle; });
   }
@@ -104,55 +99,50 @@ class SlabSweep {
     }
   }
 
-  // Walks the edges from the box's left side, keeping each gap that no
-  // outline blanks.
+  // Walks the edges from the box's left side, keeping each gap that the
+  // region keeps.
   void AddOrdered(Real ya, Real yb) {
     const Real ym = (ya + yb) / 2;
     const EdgeInSlab box_left{box_left_.XAt(ya), box_left_.XAt(ym), box_left_.XAt(yb), -1};
     const EdgeInSlab box_right{box_right_.XAt(ya), box_right_.XAt(ym), box_right_.XAt(yb), -1};
-    int32_t blockers = outside_blockers_;
     const EdgeInSlab* left = &box_left;
     for (const EdgeInSlab& edge : placed_) {
-      if (blockers == 0) AddTrapezoid(*left, edge, ya, yb, total_);
-      const int32_t o = edge.outline;
-      inside_[o] ^= 1;
-      blockers += outlines_[o].blanks_inside == (inside_[o] != 0) ? 1 : -1;
+      if (state_.Kept()) AddTrapezoid(*left, edge, ya, yb, total_);
+      state_.Cross(edge.ring);
       left = &edge;
     }
-    if (blockers == 0) AddTrapezoid(*left, box_right, ya, yb, total_);
-    for (const EdgeInSlab& edge : placed_) inside_[edge.outline] = 0;
+    if (state_.Kept()) AddTrapezoid(*left, box_right, ya, yb, total_);
+    for (const EdgeInSlab& edge : placed_) state_.Leave(edge.ring);
   }
 
-  const std::vector<Outline>& outlines_;
   Edge box_left_, box_right_;
-  std::vector<uint8_t> inside_;
+  RegionSweepState state_;
   std::vector<EdgeInSlab> placed_;
-  int32_t outside_blockers_ = 0;
   Moments total_;
 };
 
 }  // namespace
 
-AreaCentroid KeptAreaCentroid(const std::vector<Outline>& outlines, const ContourBounds& box) {
+AreaCentroid KeptAreaCentroid(const KeptRegion& region, const ContourBounds& box) {
   AreaCentroid result{0, 0.0, 0.0};
-  if (outlines.empty() || outlines.front().vertices.empty()) return result;
-  const Real x0 = outlines.front().vertices.front().x;
-  const Real y0 = outlines.front().vertices.front().y;
+  if (region.vertices.empty()) return result;
+  const Real x0 = region.vertices.front().x;
+  const Real y0 = region.vertices.front().y;
 
   std::vector<Edge> edges;
   std::vector<Real> levels{box.yMin - y0, box.yMax - y0};
-  for (size_t o = 0; o < outlines.size(); ++o) {
-    const std::vector<Vertex>& v = outlines[o].vertices;
+  for (size_t r = 0; r < region.rings.size(); ++r) {
+    const std::span<const Vertex> v = region.RingVertices(region.rings[r]);
     for (size_t i = 0; i < v.size(); ++i) {
       const Vertex& a = v[i];
       const Vertex& b = v[i + 1 == v.size() ? 0 : i + 1];
       levels.push_back(a.y - y0);
       if (a.y == b.y) continue;  // a horizontal edge bounds no slab's side
-      const auto outline = static_cast<int32_t>(o);
+      const auto ring = static_cast<int32_t>(r);
       if (a.y < b.y) {
-        edges.push_back(MakeEdge(a.x - x0, a.y - y0, b.x - x0, b.y - y0, outline));
+        edges.push_back(MakeEdge(a.x - x0, a.y - y0, b.x - x0, b.y - y0, ring));
       } else {
-        edges.push_back(MakeEdge(b.x - x0, b.y - y0, a.x - x0, a.y - y0, outline));
+        edges.push_back(MakeEdge(b.x - x0, b.y - y0, a.x - x0, a.y - y0, ring));
       }
     }
   }
@@ -164,7 +154,7 @@ AreaCentroid KeptAreaCentroid(const std::vector<Outline>& outlines, const Contou
   const Real bottom = box.yMin - y0, top = box.yMax - y0;
   const Edge box_left = MakeEdge(box.xMin - x0, bottom, box.xMin - x0, top, -1);
   const Edge box_right = MakeEdge(box.xMax - x0, bottom, box.xMax - x0, top, -1);
-  SlabSweep sweep(outlines, box_left, box_right);
+  SlabSweep sweep(region, box_left, box_right);
 
   std::vector<const Edge*> active;
   size_t next = 0;
@@ -182,6 +172,10 @@ AreaCentroid KeptAreaCentroid(const std::vector<Outline>& outlines, const Contou
   result.x = static_cast<double>(x0 + m.x / m.area);
   result.y = static_cast<double>(y0 + m.y / m.area);
   return result;
+}
+
+AreaCentroid KeptAreaCentroid(const std::vector<Outline>& outlines, const ContourBounds& box) {
+  return KeptAreaCentroid(RegionOfOutlines(outlines), box);
 }
 
 }  // namespace vodosbor

@@ -1,7 +1,8 @@
-// The exact area and area centroid of the part of the box that the outlines
-// keep, by the rule that blanks the grid (see blanking.h): islands of an
-// outline that returns to its start, outlines that blank inside (lakes) and
-// several outlines all count as the blanking counts them.
+// The exact area and area centroid of the part of the box that a region (or
+// the outlines of a contour file) keeps, by the rule that blanks the grid
+// (see kept_region.h): islands of an outline that returns to its start,
+// outlines that blank inside (lakes), holes, several outlines and several
+// parts all count as the blanking counts them.
 //
 // The plane is cut into slabs at every vertex's y; inside a slab the edges
 // are straight and ordered, so what is kept is a row of trapezoids between
@@ -17,6 +18,7 @@
 
 #include <vector>
 
+#include "grid/kept_region.h"
 #include "outline/outline.h"
 #include "script/grid_geometry.h"
 
@@ -27,6 +29,7 @@ struct AreaCentroid {
   double x, y;
 };
 
+AreaCentroid KeptAreaCentroid(const KeptRegion& region, const ContourBounds& box);
 AreaCentroid KeptAreaCentroid(const std::vector<Outline>& outlines, const ContourBounds& box);
 
 }  // namespace vodosbor

@@ -25,6 +25,11 @@ struct GridLayout {
 // Needs the decimal mark ".".
 GridLayout LayGrid(const ContourBounds& bounds, const GridGeometry& geometry);
 
+// Node `index` of an axis from `origin` in steps of `step`, as its text
+// states it; LayGrid's coordinates one at a time. Needs the decimal mark ".".
+//   (0, 500/49, 1) -> 10.2040816326531
+double NodeCoordinate(double origin, double step, int32_t index);
+
 }  // namespace vodosbor
 
 #endif  // VODOSBOR_GRID_GRID_LAYOUT_H_

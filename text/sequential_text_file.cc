@@ -30,6 +30,11 @@ void AppendWithoutCr(std::string& line, const char* data, size_t size) {
   }
 }
 
+// The block buffer, its bytes left as they come: only what a read or PutText
+// puts in is ever looked at, and filling the 1 MiB with zeros would touch all
+// of its 256 pages for a file of a few lines.
+std::unique_ptr<char[]> NewBuffer() { return std::make_unique_for_overwrite<char[]>(kBlockSize); }
+
 }  // namespace
 
 SequentialTextFile::SequentialTextFile() = default;
@@ -44,7 +49,7 @@ void SequentialTextFile::BindName(std::string name) {
 void SequentialTextFile::OpenToRead() {
   if (IsOpen()) CloseText();
   file_ = OpenFile::ForReading(name_);
-  if (!buffer_) buffer_ = std::make_unique<char[]>(kBlockSize);
+  if (!buffer_) buffer_ = NewBuffer();
   mode_ = Mode::kReading;
   begin_ = end_ = 0;
   text_ended_ = false;
@@ -53,7 +58,7 @@ void SequentialTextFile::OpenToRead() {
 void SequentialTextFile::CreateToWrite() {
   if (IsOpen()) CloseText();
   file_ = OpenFile::ForWriting(name_);
-  if (!buffer_) buffer_ = std::make_unique<char[]>(kBlockSize);
+  if (!buffer_) buffer_ = NewBuffer();
   mode_ = Mode::kWriting;
   begin_ = end_ = 0;
 }

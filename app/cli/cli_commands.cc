@@ -1,5 +1,6 @@
 #include "app/cli/cli_commands.h"
 
+#include "app/cli/cli_batch_command.h"
 #include "app/cli/cli_grid_commands.h"
 #include "app/cli/cli_platform.h"
 #include "app/cli/cli_window.h"
@@ -40,6 +41,11 @@ constexpr CliCommand kCommands[] = {
      "узлам ИМЯ_p.dat против точного центра тяжести площади контура ИМЯ.bln; лежит ли центр "
      "внутри; с --svg — рисунок SVG в ФАЙЛ",
      &RunReportFromArguments},
+    {"batch",
+     "(ВХОД... [--out ФАЙЛ] [--format csv|geojson|gpkg] [--layer СЛОЙ] [--equal-area] "
+     "[--jobs N]) много водосборов сразу: файлы BLN, папки с ними, слои GIS — одна таблица "
+     "центров (CSV в стандартный вывод, если нет --out)",
+     &RunBatchFromArguments},
 };
 }  // namespace
 

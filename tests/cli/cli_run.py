@@ -29,6 +29,35 @@ def run_cli(cli, *arguments, env_locale="C", cwd=None, timeout=None):
     return Result(completed)
 
 
+def run_on_terminal(command):
+    """Runs the command (a list) with its standard error on a terminal of its
+    own, as a user would see it: the exit status, the standard output and
+    everything the terminal was shown."""
+    import pty
+    import select
+    controller, terminal = pty.openpty()
+    env = dict(os.environ, LC_ALL="C")
+    process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=terminal, env=env)
+    os.close(terminal)
+    shown = b""
+    while True:
+        ready, _, _ = select.select([controller], [], [], 60)
+        if not ready:
+            break
+        try:
+            chunk = os.read(controller, 4096)
+        except OSError:  # the terminal is gone with the process
+            break
+        if not chunk:
+            break
+        shown += chunk
+    out = process.stdout.read()
+    status = process.wait()
+    os.close(controller)
+    return status, out, shown
+
+
 def snapshot(folder):
     """Every entry of the folder (names as bytes, as on disk) with its bytes."""
     entries = {}

@@ -10,7 +10,7 @@ import os
 import sys
 import unittest
 
-from cli_run import ScratchFolder, put, read, run_cli, snapshot
+from cli_run import ScratchFolder, put, read, run_cli, run_on_terminal, snapshot
 
 CLI = None
 
@@ -146,31 +146,10 @@ class Progress(unittest.TestCase):
     @unittest.skipIf(os.environ.get("VODOSBOR_UNDER_WINE"),
                      "under Wine a terminal is Wine's console, which redraws what it is given")
     def test_row_numbers_reach_a_terminal_on_standard_error_only(self):
-        import pty
-        import select
-        import subprocess
         with ScratchFolder() as d:
             put(d, "1_p.dat", b"".join(b"%d 0 1\r\n" % i for i in range(10000)))
-            controller, terminal = pty.openpty()
-            env = dict(os.environ, LC_ALL="C")
-            process = subprocess.Popen([CLI, "centre", d + "/", "1"], stdin=subprocess.DEVNULL,
-                                       stdout=subprocess.PIPE, stderr=terminal, env=env)
-            os.close(terminal)
-            shown = b""
-            while True:
-                ready, _, _ = select.select([controller], [], [], 10)
-                if not ready:
-                    break
-                try:
-                    chunk = os.read(controller, 4096)
-                except OSError:  # the terminal is gone with the process
-                    break
-                if not chunk:
-                    break
-                shown += chunk
-            out = process.stdout.read()
-            self.assertEqual(process.wait(), 0)
-            os.close(controller)
+            status, out, shown = run_on_terminal([CLI, "centre", d + "/", "1"])
+            self.assertEqual(status, 0)
             self.assertEqual(out, centre_created(d + "/1"))
             # At least one row number, each on the same line, the line
             # cleared at the end.

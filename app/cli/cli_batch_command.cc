@@ -1,0 +1,222 @@
+#include "app/cli/cli_batch_command.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "app/cli/cli_batch_platform.h"
+#include "app/cli/cli_commands.h"
+#include "app/cli/cli_platform.h"
+#include "batch/batch_command.h"
+#include "batch/gis_table.h"
+#include "text/code_page.h"
+
+namespace vodosbor {
+
+namespace {
+
+constexpr int kExitInterrupted = 130;
+constexpr auto kProgressInterval = std::chrono::milliseconds(250);
+constexpr int kFailuresShown = 10;
+
+std::string ProgramText(std::string_view utf8) { return Cp1251FromUtf8(utf8).value_or("?"); }
+
+int Refuse(std::string_view utf8) {
+  PrintError(ProgramText(
+      std::string("batch: ")
+          .append(utf8)
+          .append("\nИспользование: vodosbor-cli batch [--out ФАЙЛ] [--format csv|geojson|gpkg] "
+                  "[--layer СЛОЙ] [--equal-area] [--jobs N] ВХОД...\n")));
+  return kExitUsage;
+}
+
+std::string Duration(double seconds) {
+  const auto whole = static_cast<long long>(seconds + 0.5);
+  char text[32];
+  if (whole >= 3600) {
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%lld:%02lld", whole / 60, whole % 60);
+  }
+  return text;
+}
+
+class StandardOutputText : public TextOutput {
+ public:
+  void Put(std::string_view bytes) override { WriteStandardOutput(bytes); }
+  void Finish() override { FlushStandardOutput(); }
+};
+
+class CliBatchFeedback : public BatchFeedback {
+ public:
+  explicit CliBatchFeedback(bool terminal) : terminal_(terminal) {}
+  ~CliBatchFeedback() override { EndProgress(); }
+
+  void Progress(int64_t done, std::optional<int64_t> total) override {
+    if (!terminal_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - shown_ < kProgressInterval) return;
+    shown_ = now;
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
+    std::string line = "Водосборов: " + std::to_string(done);
+    if (total) line += " из " + std::to_string(*total);
+    char per_second[32];
+    std::snprintf(per_second, sizeof per_second, "%.0f", rate);
+    line.append(", ").append(per_second).append(" в секунду");
+    if (total && rate > 0) {
+      line.append(", осталось ").append(Duration(static_cast<double>(*total - done) / rate));
+    }
+    PrintError(ProgramText("\r" + line + "\x1b[K"));
+    progress_shown_ = true;
+  }
+
+  void RowFailed(const BatchRow& row) override {
+    if (++failures_ > kFailuresShown) return;
+    EndProgress();
+    PrintError(row.name + ": " + row.message + "\n");  // the name is the feature's id
+  }
+
+  bool Interrupted() override { return InterruptCatcher::Requested(); }
+  TextOutput& StandardOutput() override { return standard_output_; }
+
+  void EndProgress() {
+    if (!progress_shown_) return;
+    progress_shown_ = false;
+    PrintError("\r\x1b[K");
+  }
+  int64_t FailuresNotShown() const { return failures_ > kFailuresShown ? failures_ - kFailuresShown : 0; }
+
+ private:
+  bool terminal_;
+  bool progress_shown_ = false;
+  int64_t failures_ = 0;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point shown_{};
+  StandardOutputText standard_output_;
+};
+
+std::optional<TableFormat> FormatNamed(std::string_view name) {
+  if (name == "csv") return TableFormat::kCsv;
+  if (name == "geojson") return TableFormat::kGeoJson;
+  if (name == "gpkg") return TableFormat::kGeoPackage;
+  return std::nullopt;
+}
+
+// The format an output file's ending names, for when --format is not given.
+TableFormat FormatOfName(std::string_view name) {
+  auto ends = [name](std::string_view ending) {
+    if (name.size() < ending.size()) return false;
+    std::string tail(name.substr(name.size() - ending.size()));
+    for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return tail == ending;
+  };
+  if (ends(".gpkg")) return TableFormat::kGeoPackage;
+  if (ends(".geojson") || ends(".json")) return TableFormat::kGeoJson;
+  return TableFormat::kCsv;
+}
+
+int DefaultJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+}  // namespace
+
+std::optional<int> RunBatchFromArguments(const std::vector<std::string>& arguments) {
+  BatchOptions options;
+  options.jobs = DefaultJobs();
+  std::optional<TableFormat> format;
+  bool options_end = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    std::string argument = arguments[i];
+    if (options_end || !argument.starts_with("--")) {
+      options.inputs.push_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      options_end = true;
+      continue;
+    }
+    std::optional<std::string> value;
+    if (const size_t equals = argument.find('='); equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+      argument.resize(equals);
+    }
+    if (argument == "--equal-area" && !value) {
+      options.equal_area = true;
+      continue;
+    }
+    if (argument != "--out" && argument != "--layer" && argument != "--format" &&
+        argument != "--jobs") {
+      return Refuse("неизвестный ключ " + Utf8FromCp1251(argument).value_or("?"));
+    }
+    if (!value) {
+      if (i + 1 == arguments.size()) return Refuse("ключу " + argument + " нужно значение");
+      value = arguments[++i];
+    }
+    if (argument == "--out") {
+      options.out = *value;
+    } else if (argument == "--layer") {
+      options.layer = *value;
+    } else if (argument == "--format") {
+      format = FormatNamed(*value);
+      if (!format) return Refuse("--format: csv, geojson или gpkg");
+    } else {
+      char* end = nullptr;
+      const long jobs = std::strtol(value->c_str(), &end, 10);
+      if (value->empty() || *end != '\0' || jobs < 1 || jobs > 256) {
+        return Refuse("--jobs: целое число от 1 до 256");
+      }
+      options.jobs = static_cast<int>(jobs);
+    }
+  }
+  if (options.inputs.empty()) return Refuse("не указан ни один вход");
+  options.format = format.value_or(options.out ? FormatOfName(*options.out) : TableFormat::kCsv);
+  // GDAL is loaded only by the program that needs it.
+  if (!GisTablesAvailable() && BatchNeedsGis(options)) HandBatchToGisProgram(arguments);
+  if (options.format != TableFormat::kCsv) {
+    if (!GisTablesAvailable()) return Refuse("формат слоя точек недоступен в этой сборке: только csv");
+    if (!options.out) return Refuse("слой точек пишется только в файл: нужен ключ --out");
+  }
+
+  KeepFreedMemory();
+  InterruptCatcher catcher;
+  CliBatchFeedback feedback(StandardErrorIsTerminal());
+  const BatchOutcome outcome = RunBatch(options, feedback);
+  feedback.EndProgress();
+  if (const int64_t more = feedback.FailuresNotShown(); more > 0) {
+    PrintError(ProgramText("… и ещё с ошибкой: " + std::to_string(more) + "\n"));
+  }
+  const std::string table = options.out.value_or("");
+  switch (outcome.end) {
+    case BatchEnd::kDone:
+    case BatchEnd::kRowsFailed: {
+      const std::string counts =
+          std::to_string(outcome.rows) + ProgramText(", с ошибкой ") +
+          std::to_string(outcome.failed_rows) + ".\n";
+      if (options.out) {
+        PrintOut(ProgramText("Таблица ") + table + ProgramText(" создана: водосборов ") + counts);
+      } else {
+        PrintError(ProgramText("Водосборов ") + counts);
+      }
+      return outcome.end == BatchEnd::kDone ? kExitSuccess : kExitFailure;
+    }
+    case BatchEnd::kInterrupted:
+      PrintError(options.out ? ProgramText("Прервано: таблица ") + table +
+                                   ProgramText(" не записана.\n")
+                             : ProgramText("Прервано.\n"));
+      return kExitInterrupted;
+    case BatchEnd::kInputMissing:
+      PrintError(outcome.message + "\n");
+      return kExitInputMissing;
+    case BatchEnd::kUsage:
+      PrintError(outcome.message + "\n");
+      return kExitUsage;
+    case BatchEnd::kFailure:
+      break;
+  }
+  PrintError(outcome.message + "\n");
+  return kExitFailure;
+}
+
+}  // namespace vodosbor

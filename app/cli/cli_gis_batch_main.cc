@@ -1,0 +1,21 @@
+// vodosbor-gis-batch: the batch command of vodosbor-cli with GIS layers in
+// and out through GDAL. vodosbor-cli hands it every batch that reads or
+// writes a layer, so that no other command pays for loading GDAL and its
+// libraries; its arguments are those after "vodosbor-cli batch".
+#include "app/cli/cli_batch_command.h"
+#include "app/cli/cli_commands.h"
+#include "app/cli/cli_platform.h"
+#include "text/code_page.h"
+#include "text/float_env.h"
+
+int main(int argc, char** argv) {
+  vodosbor::EstablishFloatingPointEnvironment();
+  const auto arguments = vodosbor::ProgramArguments(argc, argv);
+  if (!arguments) {
+    vodosbor::PrintError(vodosbor::Cp1251FromUtf8(
+                             "Аргумент содержит символ, которого нет в кодировке Windows-1251\n")
+                             .value_or(""));
+    return vodosbor::kExitUsage;
+  }
+  return vodosbor::RunBatchFromArguments(*arguments).value_or(vodosbor::kExitUsage);
+}

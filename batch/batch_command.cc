@@ -1,0 +1,219 @@
+#include "batch/batch_command.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "batch/batch_texts.h"
+#include "batch/bln_sources.h"
+#include "batch/csv_table.h"
+#include "batch/gis_layers.h"
+#include "batch/gis_table.h"
+#include "batch/input_refusal.h"
+#include "batch/ordered_pipeline.h"
+#include "grid/grid_texts.h"
+#include "text/decimal_mark.h"
+#include "text/folder_listing.h"
+#include "text/sequential_text_file.h"
+
+namespace vodosbor {
+namespace {
+
+// A CSV table in a file, complete or untouched, through the text file object.
+class FileTextOutput : public TextOutput {
+ public:
+  explicit FileTextOutput(const std::string& name) {
+    file_.BindName(name);
+    file_.CreateToWrite();
+  }
+  void Put(std::string_view bytes) override { file_.PutText(bytes); }
+  void Finish() override { file_.CloseText(); }
+
+ private:
+  SequentialTextFile file_;  // released, its temporary file removed, unless closed
+};
+
+// A GDAL dataset that is no file (a connection such as "PG:dbname=...", a
+// /vsizip/... path) may open all the same.
+bool MayBeGisDataset(const std::string& name) {
+  return !HasBlnEnding(name) && (name.find(':') != std::string::npos || name.starts_with("/vsi"));
+}
+
+bool HasBlnFile(const std::vector<FolderEntry>& entries) {
+  return std::any_of(entries.begin(), entries.end(),
+                     [](const FolderEntry& e) { return HasBlnEnding(e.name); });
+}
+
+std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchOptions& options) {
+  if (FolderIsPresent(name)) {
+    const std::vector<FolderEntry> entries = FolderFiles(name).value_or(std::vector<FolderEntry>{});
+    if (HasBlnFile(entries)) return BlnFolderSource(name, entries);
+    // A folder may still be a layer (of shapefiles, say); if not, the user
+    // most likely meant a folder of BLN files.
+    if (GisLayersAvailable()) {
+      try {
+        return OpenGisLayer(name, options.layer, options.equal_area);
+      } catch (const InputRefusal& refusal) {
+        if (refusal.Kind() != RefusalKind::kFailure) throw;
+      }
+    }
+    throw InputRefusal(RefusalKind::kFailure, texts::NoBlnInFolder(name));
+  }
+  if (!FileIsPresent(name) && !(GisLayersAvailable() && MayBeGisDataset(name))) {
+    throw InputRefusal(RefusalKind::kMissing, texts::InputFileMissing(name));
+  }
+  if (HasBlnEnding(name)) return BlnFileSource(name);
+  return OpenGisLayer(name, options.layer, options.equal_area);
+}
+
+bool SameNameAnyCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// The table's attribute columns: each source's attributes in its order, one
+// column per name; each source learns where its attributes go.
+std::vector<AttributeColumn> PlaceAttributes(
+    const std::vector<std::unique_ptr<CatchmentSource>>& sources) {
+  std::vector<AttributeColumn> columns;
+  std::vector<std::string> names;  // as the sources call them
+  std::vector<std::vector<size_t>> places(sources.size());
+  auto taken = [&columns](const std::string& candidate) {
+    return std::any_of(kTableColumns.begin(), kTableColumns.end(),
+                       [&](std::string_view c) { return SameNameAnyCase(c, candidate); }) ||
+           std::any_of(columns.begin(), columns.end(),
+                       [&](const AttributeColumn& c) { return SameNameAnyCase(c.name, candidate); });
+  };
+  for (size_t s = 0; s < sources.size(); ++s) {
+    for (const AttributeColumn& attribute : sources[s]->Attributes()) {
+      auto known = std::find(names.begin(), names.end(), attribute.name);
+      if (known != names.end()) {
+        const auto place = static_cast<size_t>(known - names.begin());
+        if (columns[place].kind != attribute.kind) columns[place].kind = AttributeKind::kText;
+        places[s].push_back(place);
+        continue;
+      }
+      std::string name = attribute.name;
+      for (int n = 1; taken(name); ++n) name = attribute.name + "_" + std::to_string(n);
+      places[s].push_back(columns.size());
+      columns.push_back({name, attribute.kind});
+      names.push_back(attribute.name);
+    }
+  }
+  for (size_t s = 0; s < sources.size(); ++s) {
+    sources[s]->PlaceAttributes(std::move(places[s]), columns.size());
+  }
+  return columns;
+}
+
+// The one coordinate system of the inputs that have one, for a layer of
+// points; refused when they differ.
+std::optional<std::string> CommonCoordinateSystem(
+    const std::vector<std::unique_ptr<CatchmentSource>>& sources) {
+  std::optional<std::string> common;
+  for (const auto& source : sources) {
+    std::optional<std::string> system = source->CoordinateSystem();
+    if (!system) continue;
+    if (common && *common != *system) {
+      throw InputRefusal(RefusalKind::kFailure, std::string(texts::kLayersDisagree));
+    }
+    common = std::move(system);
+  }
+  return common;
+}
+
+std::unique_ptr<TableWriter> CreateTable(const BatchOptions& options,
+                                         const std::vector<AttributeColumn>& attributes,
+                                         const std::vector<std::unique_ptr<CatchmentSource>>& sources,
+                                         BatchFeedback& feedback,
+                                         std::unique_ptr<TextOutput>& file_output) {
+  if (options.format == TableFormat::kCsv) {
+    TextOutput* output = &feedback.StandardOutput();
+    if (options.out) {
+      file_output = std::make_unique<FileTextOutput>(*options.out);
+      output = file_output.get();
+    }
+    return std::make_unique<CsvTableWriter>(*output, attributes);
+  }
+  const GisFormat format =
+      options.format == TableFormat::kGeoJson ? GisFormat::kGeoJson : GisFormat::kGeoPackage;
+  return CreateGisTable(options.out.value_or(""), format, attributes,
+                        CommonCoordinateSystem(sources));
+}
+
+std::optional<int64_t> TotalCount(const std::vector<std::unique_ptr<CatchmentSource>>& sources) {
+  int64_t total = 0;
+  for (const auto& source : sources) {
+    const std::optional<int64_t> count = source->Count();
+    if (!count) return std::nullopt;
+    total += *count;
+  }
+  return total;
+}
+
+BatchEnd EndOf(RefusalKind kind) {
+  switch (kind) {
+    case RefusalKind::kMissing: return BatchEnd::kInputMissing;
+    case RefusalKind::kUsage: return BatchEnd::kUsage;
+    case RefusalKind::kFailure: break;
+  }
+  return BatchEnd::kFailure;
+}
+
+}  // namespace
+
+bool BatchNeedsGis(const BatchOptions& options) {
+  if (options.format != TableFormat::kCsv) return true;
+  return std::any_of(options.inputs.begin(), options.inputs.end(), [](const std::string& name) {
+    if (FolderIsPresent(name)) return !HasBlnFile(FolderFiles(name).value_or(std::vector<FolderEntry>{}));
+    if (FileIsPresent(name)) return !HasBlnEnding(name);
+    return MayBeGisDataset(name);
+  });
+}
+
+BatchOutcome RunBatch(const BatchOptions& options, BatchFeedback& feedback) {
+  BatchOutcome outcome{BatchEnd::kDone, {}};
+  PointDecimalMark mark;
+  try {
+    std::vector<std::unique_ptr<CatchmentSource>> sources;
+    for (const std::string& input : options.inputs) sources.push_back(OpenInput(input, options));
+    const std::vector<AttributeColumn> attributes = PlaceAttributes(sources);
+    std::unique_ptr<TextOutput> file_output;
+    std::unique_ptr<TableWriter> table =
+        CreateTable(options, attributes, sources, feedback, file_output);
+    const std::optional<int64_t> total = TotalCount(sources);
+
+    OrderedPipeline pipeline(
+        options.jobs,
+        [&](BatchRow&& row) {
+          table->Put(row);
+          ++outcome.rows;
+          if (row.failed) {
+            ++outcome.failed_rows;
+            feedback.RowFailed(row);
+          }
+          feedback.Progress(outcome.rows, total);
+        },
+        [&feedback] { return feedback.Interrupted(); });
+    bool going = true;
+    for (auto& source : sources) {
+      while (going) {
+        std::unique_ptr<CatchmentTask> task = source->Next();
+        if (!task) break;
+        going = pipeline.Submit(std::move(task));
+      }
+    }
+    if (!going || !pipeline.Drain()) return {BatchEnd::kInterrupted, {}, outcome.rows, outcome.failed_rows};
+    table->Finish();
+  } catch (const InputRefusal& refusal) {
+    return {EndOf(refusal.Kind()), refusal.Message(), outcome.rows, outcome.failed_rows};
+  } catch (const Failure& failure) {
+    // The output failed; an input's failures belong to its rows.
+    return {BatchEnd::kFailure, texts::NotWritten(options.out.value_or("-"), failure.Message()),
+            outcome.rows, outcome.failed_rows};
+  }
+  outcome.end = outcome.failed_rows > 0 ? BatchEnd::kRowsFailed : BatchEnd::kDone;
+  return outcome;
+}
+
+}  // namespace vodosbor

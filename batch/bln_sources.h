@@ -1,0 +1,26 @@
+// BLN files as catchments: one file, or every *.bln of a folder (the ending
+// in any case), sorted by name. Each file is one catchment named by its
+// name without the folder and the ending; its task reads the file itself.
+//   folder with b.bln, a.BLN, notes.txt -> catchments "a", "b"
+#ifndef VODOSBOR_BATCH_BLN_SOURCES_H_
+#define VODOSBOR_BATCH_BLN_SOURCES_H_
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "batch/catchment_source.h"
+#include "text/folder_listing.h"
+
+namespace vodosbor {
+
+bool HasBlnEnding(std::string_view name);
+
+std::unique_ptr<CatchmentSource> BlnFileSource(const std::string& name);
+// Needs at least one *.bln among the entries.
+std::unique_ptr<CatchmentSource> BlnFolderSource(const std::string& folder,
+                                                 const std::vector<FolderEntry>& entries);
+
+}  // namespace vodosbor
+
+#endif  // VODOSBOR_BATCH_BLN_SOURCES_H_

@@ -1,0 +1,36 @@
+// Layers of polygons from the GIS formats that GDAL reads (Shapefile,
+// GeoPackage, GeoJSON, KML...), where the build has GDAL: one file per
+// build implements this header (gis_layers_gdal.cc, gis_layers_none.cc).
+//
+// Each feature is one catchment, named by its feature id: a polygon is one
+// part (its outer ring keeps, its holes blank their inside but not their
+// edge), a multipolygon one part per polygon; curves are first made
+// straight. Its attributes travel to its row. A layer in geographic
+// coordinates is computed in degrees and its rows say so; with equal_area
+// every catchment of a layer with a coordinate system is computed in a
+// Lambert azimuthal equal-area projection centred on its box, and its
+// points are given back in the layer's coordinates.
+#ifndef VODOSBOR_BATCH_GIS_LAYERS_H_
+#define VODOSBOR_BATCH_GIS_LAYERS_H_
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "batch/catchment_source.h"
+
+namespace vodosbor {
+
+bool GisLayersAvailable();
+
+// Opens the dataset `name` (program text) and its layer `layer`, or its one
+// layer. Raises InputRefusal: kFailure when it cannot be read as a layer
+// (or this build has no GDAL), kUsage when it has several layers and none
+// is named, kMissing when the named layer is not there.
+std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name,
+                                              const std::optional<std::string>& layer,
+                                              bool equal_area);
+
+}  // namespace vodosbor
+
+#endif  // VODOSBOR_BATCH_GIS_LAYERS_H_

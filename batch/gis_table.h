@@ -1,0 +1,32 @@
+// The batch table as a layer of points through GDAL, where the build has
+// it: one file per build implements this header (gis_table_gdal.cc,
+// gis_table_none.cc). Each row is a point at its grid-node centre (none
+// when there is no centre) with every column as an attribute, in the
+// coordinate system of the input. The layer is written to a temporary file
+// beside the target and renamed onto it by Finish.
+#ifndef VODOSBOR_BATCH_GIS_TABLE_H_
+#define VODOSBOR_BATCH_GIS_TABLE_H_
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/batch_row.h"
+#include "batch/table_writer.h"
+
+namespace vodosbor {
+
+enum class GisFormat { kGeoJson, kGeoPackage };
+
+bool GisTablesAvailable();
+
+// name: program text; coordinate_system: WKT. Raises InputRefusal when the
+// file cannot be made.
+std::unique_ptr<TableWriter> CreateGisTable(const std::string& name, GisFormat format,
+                                            const std::vector<AttributeColumn>& attributes,
+                                            const std::optional<std::string>& coordinate_system);
+
+}  // namespace vodosbor
+
+#endif  // VODOSBOR_BATCH_GIS_TABLE_H_

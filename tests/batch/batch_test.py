@@ -1,0 +1,561 @@
+#!/usr/bin/env python3
+"""vodosbor-cli batch run as a whole process on files the test makes.
+
+    batch_test.py PATH-TO-vodosbor-cli
+
+Every table is read back with Python's csv module. The grid-node centre is
+held to the digits that `run` writes for the same outline; the area
+centroid to the test's own exact shoelace sum (in fractions); GIS layers are
+made by the test as GeoJSON and, where it matters, turned into GeoPackage
+with ogr2ogr. Under Wine (a Windows build, without GDAL) the GIS cases are
+skipped and the rest runs.
+"""
+import csv
+import io
+import json
+import math
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import unittest
+from fractions import Fraction
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
+from cli_run import ScratchFolder, put, read, run_cli, run_on_terminal, snapshot  # noqa: E402
+
+CLI = None
+UNDER_WINE = bool(os.environ.get("VODOSBOR_UNDER_WINE"))
+COLUMNS = ["name", "grid_x", "grid_y", "centroid_x", "centroid_y", "inside_x", "inside_y",
+           "inside_distance", "kept", "blanked", "area", "grid_centre_inside", "message"]
+# A projected coordinate system, so that metres are no degrees.
+UTM = {"type": "name", "properties": {"name": "urn:ogc:def:crs:EPSG::32637"}}
+
+
+def utf8(text):
+    return text.encode("utf-8")
+
+
+def table(data):
+    """The rows of a CSV table as dicts, after checking its header."""
+    rows = list(csv.reader(io.StringIO(data.decode("utf-8"), newline="")))
+    return rows[0], [dict(zip(rows[0], row)) for row in rows[1:]]
+
+
+# Shapes as the test's own data: each a list of polygons, a polygon a list of
+# rings (the outer one first, then holes), a ring a list of (x, y) without
+# its closing vertex.
+def arc(cx, cy, r, start, end, steps):
+    return [(cx + r * math.cos(start + (end - start) * i / steps),
+             cy + r * math.sin(start + (end - start) * i / steps)) for i in range(steps + 1)]
+
+
+def crescent():
+    # A disc of radius 1000 less the disc of radius 850 at (300, 0).
+    y = math.sqrt(1000.0 ** 2 - 612.5 ** 2)
+    outer, inner = math.atan2(y, 612.5), math.atan2(y, 612.5 - 300.0)
+    return arc(0, 0, 1000, outer, 2 * math.pi - outer, 120) + \
+        arc(300, 0, 850, 2 * math.pi - inner, inner, 120)
+
+
+SHAPES = {
+    "convex": [[[(0, 0), (990, 0), (300, 800)]]],
+    "crescent": [[crescent()]],
+    "l_shape": [[[(0, 0), (990, 0), (990, 300), (400, 300), (400, 900), (0, 900)]]],
+    "ring_island": [[[(0, 0), (1000, 0), (1000, 1000), (0, 1000)],
+                     [(300.5, 350.25), (300.5, 650.75), (620.125, 650.75), (620.125, 350.25)]]],
+    "two_parts": [[[(0, 0), (400, 0), (400, 380), (0, 380)]],
+                  [[(613.3, 590.7), (1000, 590.7), (1000, 1000), (613.3, 1000)]]],
+}
+
+
+def shifted(polygons, d):
+    return [[[(x + d, y + d) for x, y in ring] for ring in polygon] for polygon in polygons]
+
+
+ALL_SHAPES = dict(SHAPES)
+ALL_SHAPES.update({name + "_shifted": shifted(p, 1e6) for name, p in SHAPES.items()})
+
+
+def bln_outline(polygons):
+    """One outline of a contour file that keeps what the polygons keep: each
+    ring in turn, back to its start, and back to the very first vertex; the
+    cuts between them are gone over twice and so add nothing inside."""
+    start = polygons[0][0][0]
+    chain = []
+    for polygon in polygons:
+        for ring in polygon:
+            chain += [start] + ring + [ring[0]]
+    chain.append(start)
+    return chain
+
+
+def bln_text(chain, flag=0):
+    return b"".join([b"%d,%d\r\n" % (len(chain), flag)] +
+                    [b"%r,%r\r\n" % (float(x), float(y)) for x, y in chain])
+
+
+def geojson(features, crs=UTM):
+    collection = {"type": "FeatureCollection", "features": features}
+    if crs:
+        collection["crs"] = crs
+    return utf8(json.dumps(collection))
+
+
+def feature(polygons, properties):
+    rings = [[[[x, y] for x, y in ring + [ring[0]]] for ring in polygon] for polygon in polygons]
+    geometry = ({"type": "Polygon", "coordinates": rings[0]} if len(rings) == 1 else
+                {"type": "MultiPolygon", "coordinates": rings})
+    return {"type": "Feature", "properties": properties, "geometry": geometry}
+
+
+def exact_centroid(polygons):
+    """The shoelace sum over every ring, holes negative, in exact fractions."""
+    area = cx = cy = Fraction(0)
+    for polygon in polygons:
+        for k, ring in enumerate(polygon):
+            ring_area = rx = ry = Fraction(0)
+            for (ax, ay), (bx, by) in zip(ring, ring[1:] + ring[:1]):
+                ax, ay, bx, by = (Fraction(v) for v in (ax, ay, bx, by))
+                cross = ax * by - bx * ay
+                ring_area += cross / 2
+                rx += (ax + bx) * cross / 6
+                ry += (ay + by) * cross / 6
+            sign = 1 if k == 0 else -1  # outer rings counter-clockwise or not
+            if (ring_area > 0) != (sign > 0):
+                ring_area, rx, ry = -ring_area, -rx, -ry
+            area += ring_area
+            cx += rx
+            cy += ry
+    return float(area), float(cx / area), float(cy / area)
+
+
+def box_size(polygons):
+    xs = [x for polygon in polygons for ring in polygon for x, _ in ring]
+    ys = [y for polygon in polygons for ring in polygon for _, y in ring]
+    return max(max(xs) - min(xs), max(ys) - min(ys))
+
+
+def inside(polygons, x, y):
+    """Inside one polygon's outer ring and outside its holes (even-odd)."""
+    def odd(ring):
+        crossings = 0
+        for (ax, ay), (bx, by) in zip(ring, ring[1:] + ring[:1]):
+            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+                crossings += 1
+        return crossings % 2 == 1
+    return any(odd(p[0]) and not any(odd(h) for h in p[1:]) for p in polygons)
+
+
+def distance_to_edges(polygons, x, y):
+    best = math.inf
+    for polygon in polygons:
+        for ring in polygon:
+            for (ax, ay), (bx, by) in zip(ring, ring[1:] + ring[:1]):
+                dx, dy = bx - ax, by - ay
+                length2 = dx * dx + dy * dy
+                t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2)) if length2 else 0
+                best = min(best, math.hypot(ax + t * dx - x, ay + t * dy - y))
+    return best
+
+
+def run_centre(folder, name):
+    """What `run` writes for the outline: the centre's two texts and the
+    node counts of its blanked point file."""
+    r = run_cli(CLI, "run", folder + "/", name)
+    assert r.status == 0, r.err
+    x, y = read(folder, name + "_c.txt").decode("ascii").rstrip("\r\n").split("  ")
+    zs = [float(line.split(b" ")[2]) for line in read(folder, name + "_p.dat").splitlines()]
+    kept = sum(1 for z in zs if z < 1e14)
+    return x, y, kept, len(zs) - kept
+
+
+def needs_gdal(test):
+    return unittest.skipIf(UNDER_WINE, "the Windows build reads no GIS layers")(test)
+
+
+def ogr2ogr(*arguments):
+    subprocess.run(["ogr2ogr"] + list(arguments), check=True, stdout=subprocess.DEVNULL)
+
+
+class SameCentreAsRun(unittest.TestCase):
+    """For each shape, batch over BLN files and over a GIS layer gives the
+    digits of `run`, and the area centroid of the exact shoelace sum."""
+
+    def check_row(self, name, row, expected):
+        x, y, kept, blanked = expected
+        polygons = ALL_SHAPES[name]
+        self.assertEqual((row["grid_x"], row["grid_y"]), (x, y), name)
+        self.assertEqual((int(row["kept"]), int(row["blanked"])), (kept, blanked), name)
+        area, cx, cy = exact_centroid(polygons)
+        size = box_size(polygons)
+        self.assertAlmostEqual(float(row["area"]) / area, 1, delta=1e-12, msg=name)
+        # The table's 15 digits, and a millionth of a millionth of the box.
+        self.assertAlmostEqual(float(row["centroid_x"]), cx, delta=size * 1e-12 + abs(cx) * 1e-14,
+                               msg=name)
+        self.assertAlmostEqual(float(row["centroid_y"]), cy, delta=size * 1e-12 + abs(cy) * 1e-14,
+                               msg=name)
+        ix, iy = float(row["inside_x"]), float(row["inside_y"])
+        self.assertTrue(inside(polygons, ix, iy), name)
+        self.assertAlmostEqual(float(row["inside_distance"]), distance_to_edges(polygons, ix, iy),
+                               delta=size * 1e-9, msg=name)
+        self.assertEqual(row["grid_centre_inside"] == "1", inside(polygons, float(x), float(y)),
+                         name)
+
+    def test_bln_folder(self):
+        with ScratchFolder() as d:
+            os.mkdir(os.path.join(d, "bln"))
+            for name, polygons in ALL_SHAPES.items():
+                put(d, "bln/%s.bln" % name, bln_text(bln_outline(polygons)))
+            expected = {name: run_centre(os.path.join(d, "bln"), name) for name in ALL_SHAPES}
+            for name in ALL_SHAPES:
+                for ending in (".bas", ".dat", "_p.dat", "_c.txt"):
+                    os.remove(os.path.join(d, "bln", name + ending))
+            r = run_cli(CLI, "batch", "--out", d + "/t.csv", d + "/bln")
+            self.assertEqual(r.status, 0, r.err)
+            self.assertEqual(r.out, utf8("Таблица %s/t.csv создана: водосборов %d, с ошибкой 0.\n"
+                                         % (d, len(ALL_SHAPES))))
+            header, rows = table(read(d, "t.csv"))
+            self.assertEqual(header, COLUMNS)
+            self.assertEqual([row["name"] for row in rows], sorted(ALL_SHAPES))
+            for row in rows:
+                self.check_row(row["name"], row, expected[row["name"]])
+                self.assertEqual(row["message"], "")
+            # The crescent's grid-node centre lies in its hollow.
+            self.assertEqual(rows[sorted(ALL_SHAPES).index("crescent")]["grid_centre_inside"], "0")
+
+    @needs_gdal
+    def test_gis_layer(self):
+        with ScratchFolder() as d:
+            features = []
+            expected = {}
+            for name, polygons in ALL_SHAPES.items():
+                put(d, name + ".bln", bln_text(bln_outline(polygons)))
+                expected[name] = run_centre(d, name)
+                features.append(feature(polygons, {"shape": name}))
+            put(d, "shapes.geojson", geojson(features))
+            r = run_cli(CLI, "batch", d + "/shapes.geojson")
+            self.assertEqual(r.status, 0, r.err)
+            header, rows = table(r.out)
+            self.assertEqual(header, COLUMNS + ["shape"])
+            self.assertEqual([row["shape"] for row in rows], list(ALL_SHAPES))
+            self.assertEqual([row["name"] for row in rows], [str(i) for i in range(len(rows))])
+            for row in rows:
+                self.check_row(row["shape"], row, expected[row["shape"]])
+
+
+class Failures(unittest.TestCase):
+    def test_a_failing_catchment_among_good_ones(self):
+        with ScratchFolder() as d:
+            os.mkdir(os.path.join(d, "good"))
+            put(d, "good/a.bln", bln_text(bln_outline(SHAPES["l_shape"])))
+            put(d, "good/d.bln", bln_text(bln_outline(shifted(SHAPES["crescent"], 1e6))))
+            expected = [run_centre(d + "/good", name)[:2] for name in ("a", "d")]
+            os.mkdir(os.path.join(d, "mixed"))
+            d = d + "/mixed"
+            shutil.copy(d + "/../good/a.bln", d)
+            put(d, "b.bln", b"7,0\r\n0,0\r\n1,0\r\n")
+            # Two separate outlines with flag 0 blank each other's inside.
+            put(d, "c.bln", bln_text([(0, 0), (4, 0), (4, 4)]) + bln_text([(6, 6), (10, 6), (10, 10)]))
+            shutil.copy(d + "/../good/d.bln", d)
+            put(d, "notes.txt", b"not a contour")
+            r = run_cli(CLI, "batch", "--jobs", "2", d)
+            self.assertEqual(r.status, 1)
+            header, rows = table(r.out)
+            self.assertEqual([row["name"] for row in rows], ["a", "b", "c", "d"])
+            self.assertEqual([(row["grid_x"], row["grid_y"]) for row in (rows[0], rows[3])], expected)
+            self.assertEqual((rows[0]["message"], rows[3]["message"]), ("", ""))
+            # The folder and the file joined as the system joins them.
+            separator = "\\" if UNDER_WINE else "/"
+            self.assertEqual(rows[1]["message"],
+                             "Файл %s%sb.bln, строка 1: заголовок контура обещает 7 вершин, "
+                             "а до конца файла строк 2" % (d, separator))
+            self.assertEqual(rows[2]["message"],
+                             "все узлы сетки бланкованы: центр по узлам не определён; "
+                             "в прямоугольнике контура нет оставленной площади: точки внутри нет")
+            for row in rows[1:3]:
+                self.assertEqual(row["grid_x"], "")
+            self.assertEqual((rows[2]["kept"], rows[2]["area"]), ("0", "0"))
+            self.assertEqual(r.err, utf8("b: %s\nc: %s\nВодосборов 4, с ошибкой 2.\n"
+                                         % (rows[1]["message"], rows[2]["message"])))
+
+    def test_every_outline_flag_one_is_told(self):
+        with ScratchFolder() as d:
+            # Two lakes in the corners of the box that their vertices span.
+            put(d, "lake.bln", bln_text([(0, 0), (100, 0), (0, 100)], flag=1) +
+                bln_text([(990, 500), (890, 500), (990, 400)], flag=1))
+            r = run_cli(CLI, "batch", d + "/lake.bln")
+            self.assertEqual(r.status, 0)
+            _, rows = table(r.out)
+            self.assertTrue(rows[0]["message"].startswith("Внимание: у всех контуров флаг 1"))
+
+    @needs_gdal
+    def test_features_that_are_no_polygons(self):
+        with ScratchFolder() as d:
+            put(d, "mixed.geojson", geojson([
+                feature(SHAPES["convex"], {"n": 1}),
+                {"type": "Feature", "properties": {"n": 2},
+                 "geometry": {"type": "LineString", "coordinates": [[0, 0], [1, 1]]}},
+                {"type": "Feature", "properties": {"n": 3}, "geometry": None},
+                feature(SHAPES["l_shape"], {"n": 4})]))
+            r = run_cli(CLI, "batch", d + "/mixed.geojson")
+            self.assertEqual(r.status, 1)
+            _, rows = table(r.out)
+            self.assertEqual([row["n"] for row in rows], ["1", "2", "3", "4"])
+            self.assertEqual([row["message"] for row in rows],
+                             ["", "геометрия Line String, а нужен многоугольник", "нет геометрии", ""])
+            self.assertNotEqual(rows[3]["grid_x"], "")
+
+
+@needs_gdal
+class Attributes(unittest.TestCase):
+    def test_attributes_travel_from_a_geopackage(self):
+        with ScratchFolder() as d:
+            put(d, "in.geojson", geojson([
+                feature(SHAPES["convex"], {"name": "Река, \"Исток\"\nверхний", "code": 7,
+                                           "weight": 1.25, "day": "2024-05-01"}),
+                feature(SHAPES["l_shape"], {"name": "Б", "code": None, "weight": -3.5,
+                                            "day": None})]))
+            ogr2ogr("-f", "GPKG", d + "/basins.gpkg", d + "/in.geojson", "-nln", "basins")
+            r = run_cli(CLI, "batch", "--out", d + "/out.csv", d + "/basins.gpkg")
+            self.assertEqual(r.status, 0, r.err)
+            header, rows = table(read(d, "out.csv"))
+            # "name" is a column of the table: the layer's own gets a number.
+            self.assertEqual(header, COLUMNS + ["name_1", "code", "weight", "day"])
+            self.assertEqual([(row["name_1"], row["code"], row["weight"], row["day"]) for row in rows],
+                             [("Река, \"Исток\"\nверхний", "7", "1.25", "2024-05-01"),
+                              ("Б", "", "-3.5", "")])
+            self.assertEqual([row["name"] for row in rows], ["1", "2"])  # GeoPackage ids
+
+    def test_a_point_layer_out_with_every_column(self):
+        with ScratchFolder() as d:
+            put(d, "in.geojson", geojson([feature(SHAPES["crescent"], {"code": 5}),
+                                          feature(SHAPES["two_parts"], {"code": 6})]))
+            for ending in ("gpkg", "geojson"):
+                r = run_cli(CLI, "batch", "--out", d + "/points." + ending, d + "/in.geojson")
+                self.assertEqual(r.status, 0, r.err)
+                csv_run = run_cli(CLI, "batch", d + "/in.geojson")
+                _, rows = table(csv_run.out)
+                dump = subprocess.run(["ogr2ogr", "-f", "GeoJSON", "/vsistdout/",
+                                       d + "/points." + ending], check=True,
+                                      stdout=subprocess.PIPE).stdout
+                points = json.loads(dump)["features"]
+                self.assertEqual(len(points), 2)
+                def close(a, b):
+                    # The table's 15 digits; GeoJSON's own rounding.
+                    return abs(a - b) <= 1e-13 * abs(b) + 1e-12
+
+                for point, row in zip(points, rows):
+                    x, y = point["geometry"]["coordinates"]
+                    self.assertTrue(close(x, float(row["grid_x"])), (x, row["grid_x"]))
+                    self.assertTrue(close(y, float(row["grid_y"])), (y, row["grid_y"]))
+                    p = point["properties"]
+                    self.assertEqual((p["code"], p["kept"], p["grid_centre_inside"]),
+                                     (int(row["code"]), int(row["kept"]),
+                                      row["grid_centre_inside"] == "1"))
+                    self.assertTrue(close(p["area"], float(row["area"])))
+                info = subprocess.run(["ogrinfo", "-so", "-al", d + "/points." + ending],
+                                      check=True, stdout=subprocess.PIPE).stdout
+                self.assertIn(b'ID["EPSG",32637]', info)
+            self.assertEqual(sorted(n for n in snapshot(d) if n.startswith(b".")), [])
+
+    def test_layers_of_a_dataset(self):
+        with ScratchFolder() as d:
+            put(d, "a.geojson", geojson([feature(SHAPES["convex"], {"k": 1})]))
+            put(d, "b.geojson", geojson([feature(SHAPES["l_shape"], {"k": 2})]))
+            ogr2ogr("-f", "GPKG", d + "/two.gpkg", d + "/a.geojson", "-nln", "first")
+            ogr2ogr("-f", "GPKG", "-update", d + "/two.gpkg", d + "/b.geojson", "-nln", "second")
+            r = run_cli(CLI, "batch", d + "/two.gpkg")
+            self.assertEqual((r.status, r.out), (64, b""))
+            self.assertEqual(r.err, utf8("В %s/two.gpkg несколько слоёв (first, second): "
+                                         "выберите один ключом --layer\n" % d))
+            r = run_cli(CLI, "batch", "--layer", "second", d + "/two.gpkg")
+            self.assertEqual(r.status, 0, r.err)
+            self.assertEqual([row["k"] for row in table(r.out)[1]], ["2"])
+            r = run_cli(CLI, "batch", "--layer", "third", d + "/two.gpkg")
+            self.assertEqual((r.status, r.err), (2, utf8("В %s/two.gpkg нет слоя third\n" % d)))
+
+
+@needs_gdal
+class EqualArea(unittest.TestCase):
+    """The square 10..11 E x 50..51 N (WGS 84), each side in 100 steps."""
+
+    SQUARE = [[[(10 + i / 100, 50) for i in range(100)] + [(11, 50 + i / 100) for i in range(100)] +
+               [(11 - i / 100, 51) for i in range(100)] + [(10, 51 - i / 100) for i in range(100)]]]
+
+    @staticmethod
+    def known_centre_latitude():
+        """The centre of the quadrangle on the WGS 84 ellipsoid: the mean of
+        its points in space, weighted by area, brought back to the surface
+        along the normal (its geodetic latitude)."""
+        a, f = 6378137.0, 1 / 298.257223563
+        e2 = f * (2 - f)
+        steps = 300
+        x = y = z = total = 0.0
+        for i in range(steps):
+            p = math.radians(50 + (i + 0.5) / steps)
+            s, c = math.sin(p), math.cos(p)
+            n = a / math.sqrt(1 - e2 * s * s)
+            m = a * (1 - e2) / (1 - e2 * s * s) ** 1.5
+            for j in range(steps):
+                lam = math.radians(10 + (j + 0.5) / steps)
+                w = m * n * c
+                x += w * n * c * math.cos(lam)
+                y += w * n * c * math.sin(lam)
+                z += w * n * (1 - e2) * s
+                total += w
+        x, y, z = x / total, y / total, z / total
+        p = math.hypot(x, y)
+        phi = math.atan2(z, p * (1 - e2))
+        for _ in range(10):
+            n = a / math.sqrt(1 - e2 * math.sin(phi) ** 2)
+            height = p / math.cos(phi) - n
+            phi = math.atan2(z, p * (1 - e2 * n / (n + height)))
+        return math.degrees(phi)
+
+    def test_degrees_and_the_equal_area_frame(self):
+        with ScratchFolder() as d:
+            put(d, "square.geojson", geojson([feature(self.SQUARE, {})], crs=None))
+            r = run_cli(CLI, "batch", d + "/square.geojson")
+            self.assertEqual(r.status, 0, r.err)
+            row = table(r.out)[1][0]
+            # In degrees: the middle of the square, an area of one square degree.
+            self.assertAlmostEqual(float(row["grid_x"]), 10.5, delta=1e-9)
+            self.assertAlmostEqual(float(row["grid_y"]), 50.5, delta=1e-9)
+            self.assertEqual(row["area"], "1")
+            self.assertIn("посчитаны в градусах", row["message"])
+
+            r = run_cli(CLI, "batch", "--equal-area", d + "/square.geojson")
+            self.assertEqual(r.status, 0, r.err)
+            row = table(r.out)[1][0]
+            self.assertEqual(row["message"], "")
+            self.assertAlmostEqual(float(row["centroid_x"]), 10.5, delta=1e-9)
+            self.assertAlmostEqual(float(row["centroid_y"]), self.known_centre_latitude(),
+                                   delta=1e-5)  # about a metre
+            # The ellipsoid's quadrangle: a^2 * dlambda * (q(51) - q(50)) / 2,
+            # q the authalic function.
+            a, f = 6378137.0, 1 / 298.257223563
+            e2 = f * (2 - f)
+            e = math.sqrt(e2)
+
+            def q(degrees):
+                s = math.sin(math.radians(degrees))
+                return (1 - e2) * (s / (1 - e2 * s * s) -
+                                   math.log((1 - e * s) / (1 + e * s)) / (2 * e))
+            area = a * a * math.radians(1) * (q(51) - q(50)) / 2
+            self.assertAlmostEqual(float(row["area"]) / area, 1, delta=1e-6)
+
+            # The grid-node centre is the one `run` finds for the square drawn
+            # in that projection, brought back to degrees.
+            laea = "+proj=laea +lat_0=50.5 +lon_0=10.5 +x_0=0 +y_0=0 +datum=WGS84"
+            ogr2ogr("-f", "GeoJSON", "-t_srs", laea, d + "/laea.geojson", d + "/square.geojson")
+            ring = json.loads(read(d, "laea.geojson"))["features"][0]["geometry"]["coordinates"][0]
+            put(d, "laea.bln", bln_text([tuple(p) for p in ring]))
+            x, y, _, _ = run_centre(d, "laea")
+            back = subprocess.run(["gdaltransform", "-s_srs", laea, "-t_srs",
+                                   "+proj=longlat +datum=WGS84"], input=utf8(x + " " + y + "\n"),
+                                  check=True, stdout=subprocess.PIPE).stdout.split()
+            self.assertAlmostEqual(float(row["grid_x"]), float(back[0]), delta=1e-9)
+            self.assertAlmostEqual(float(row["grid_y"]), float(back[1]), delta=1e-9)
+            # Not the middle of the degrees: the square is wider in the south.
+            self.assertGreater(abs(float(row["centroid_y"]) - 50.5), 1e-3)
+
+
+class Usage(unittest.TestCase):
+    def test_wrong_usage(self):
+        usage = ("Использование: vodosbor-cli batch [--out ФАЙЛ] [--format csv|geojson|gpkg] "
+                 "[--layer СЛОЙ] [--equal-area] [--jobs N] ВХОД...\n")
+        with ScratchFolder() as d:
+            put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
+            for arguments, complaint in [
+                    ((), "не указан ни один вход"),
+                    (("--jobs", "0", d), "--jobs: целое число от 1 до 256"),
+                    (("--jobs=x", d), "--jobs: целое число от 1 до 256"),
+                    (("--format", "xls", d), "--format: csv, geojson или gpkg"),
+                    (("--colour", d), "неизвестный ключ --colour"),
+                    ((d, "--out"), "ключу --out нужно значение")]:
+                r = run_cli(CLI, "batch", *arguments)
+                self.assertEqual((r.status, r.out, r.err),
+                                 (64, b"", utf8("batch: " + complaint + "\n" + usage)), arguments)
+
+    def test_a_missing_input_leaves_the_table_untouched(self):
+        with ScratchFolder() as d:
+            put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
+            put(d, "t.csv", b"earlier")
+            r = run_cli(CLI, "batch", "--out", d + "/t.csv", d + "/a.bln", d + "/none.bln")
+            self.assertEqual((r.status, r.out, r.err),
+                             (2, b"", utf8("Файл %s/none.bln не найден\n" % d)))
+            self.assertEqual(read(d, "t.csv"), b"earlier")
+            self.assertEqual(sorted(snapshot(d)), [b"a.bln", b"t.csv"])
+
+    def test_inputs_that_are_no_catchments(self):
+        with ScratchFolder() as d:
+            os.mkdir(os.path.join(d, "empty"))
+            put(d, "notes.txt", b"not a layer")
+            put(d, "t.csv", b"earlier")
+            not_a_layer = ("Файл %s/notes.txt: эта сборка читает только файлы BLN и папки с ними"
+                           if UNDER_WINE else
+                           "Файл %s/notes.txt не открывается как слой GIS: формат не распознан")
+            for name, message in [("empty", "В папке %s/empty нет файлов BLN"),
+                                  ("notes.txt", not_a_layer)]:
+                r = run_cli(CLI, "batch", "--out", d + "/t.csv", d + "/" + name)
+                self.assertEqual((r.status, r.out, r.err), (1, b"", utf8(message % d + "\n")))
+            self.assertEqual(read(d, "t.csv"), b"earlier")
+
+    def test_an_output_that_cannot_be_written(self):
+        with ScratchFolder() as d:
+            put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
+            r = run_cli(CLI, "batch", "--out", d + "/no/t.csv", d + "/a.bln")
+            self.assertEqual(r.status, 1)
+            self.assertEqual(r.err, utf8("Не удалось записать %s/no/t.csv: Invalid filename\n" % d))
+            self.assertEqual(sorted(snapshot(d)), [b"a.bln"])
+
+
+@unittest.skipIf(UNDER_WINE, "signals and terminals are the Linux build's")
+class Interaction(unittest.TestCase):
+    def many_catchments(self, d, count):
+        os.mkdir(os.path.join(d, "many"))
+        chain = bln_outline([[crescent()]])
+        for i in range(count):
+            put(d, "many/%05d.bln" % i, bln_text(chain))
+
+    def test_interrupted_leaves_no_table(self):
+        with ScratchFolder() as d:
+            self.many_catchments(d, 4000)
+            put(d, "t.csv", b"earlier")
+            env = dict(os.environ, LC_ALL="C")
+            process = subprocess.Popen([CLI, "batch", "--jobs", "1", "--out", d + "/t.csv",
+                                        d + "/many"], stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+            # Once the table's temporary file is there, the rows are being written.
+            while not any(n.startswith(".vodosbor-") for n in os.listdir(d)):
+                self.assertIsNone(process.poll(), "finished before it could be interrupted")
+                time.sleep(0.01)
+            process.send_signal(signal.SIGINT)
+            out, err = process.communicate(timeout=120)
+            self.assertEqual((process.returncode, out, err),
+                             (130, b"", utf8("Прервано: таблица %s/t.csv не записана.\n" % d)))
+            self.assertEqual(read(d, "t.csv"), b"earlier")
+            self.assertEqual(sorted(n for n in os.listdir(d)), ["many", "t.csv"])
+
+    def test_progress_on_a_terminal_only(self):
+        with ScratchFolder() as d:
+            self.many_catchments(d, 300)
+            status, out, shown = run_on_terminal([CLI, "batch", d + "/many"])
+            self.assertEqual(status, 0)
+            self.assertEqual(len(table(out)[1]), 300)
+            text = shown.decode("utf-8")
+            self.assertRegex(text, r"^(\rВодосборов: \d+ из 300, \d+ в секунду(, осталось \d+:\d\d)?"
+                                   r"\x1b\[K)+\r\x1b\[KВодосборов 300, с ошибкой 0\.\r?\n$")
+
+            r = run_cli(CLI, "batch", d + "/many")
+            self.assertEqual((r.status, r.err), (0, utf8("Водосборов 300, с ошибкой 0.\n")))
+
+
+if __name__ == "__main__":
+    CLI = sys.argv.pop(1)
+    if not UNDER_WINE and shutil.which("ogr2ogr") is None:
+        sys.exit("ogr2ogr is needed (Debian package gdal-bin)")
+    unittest.main(verbosity=2)
