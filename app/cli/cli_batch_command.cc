@@ -123,6 +123,15 @@ int DefaultJobs() { return std::max(1, static_cast<int>(std::thread::hardware_co
 }  // namespace
 
 std::optional<int> RunBatchFromArguments(const std::vector<std::string>& arguments) {
+  // A name that the program's 8-bit text cannot hold names no file it can
+  // open: a failure of the command, as for the window's fields.
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i].find(kLostCharacter) != std::string::npos) {
+      PrintError(ProgramText("batch: в аргументе " + std::to_string(i + 1) +
+                             " есть знак, которого нет в кодировке Windows-1251\n"));
+      return kExitFailure;
+    }
+  }
   BatchOptions options;
   options.jobs = DefaultJobs();
   std::optional<TableFormat> format;

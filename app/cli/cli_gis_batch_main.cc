@@ -5,17 +5,10 @@
 #include "app/cli/cli_batch_command.h"
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_platform.h"
-#include "text/code_page.h"
 #include "text/float_env.h"
 
 int main(int argc, char** argv) {
   vodosbor::EstablishFloatingPointEnvironment();
-  const auto arguments = vodosbor::ProgramArguments(argc, argv);
-  if (!arguments) {
-    vodosbor::PrintError(vodosbor::Cp1251FromUtf8(
-                             "Аргумент содержит символ, которого нет в кодировке Windows-1251\n")
-                             .value_or(""));
-    return vodosbor::kExitUsage;
-  }
-  return vodosbor::RunBatchFromArguments(*arguments).value_or(vodosbor::kExitUsage);
+  return vodosbor::RunBatchFromArguments(vodosbor::ProgramArguments(argc, argv))
+      .value_or(vodosbor::kExitUsage);
 }

@@ -480,6 +480,17 @@ class Usage(unittest.TestCase):
                 self.assertEqual((r.status, r.out, r.err),
                                  (64, b"", utf8("batch: " + complaint + "\n" + usage)), arguments)
 
+    def test_a_name_outside_windows_1251_is_a_failure_not_wrong_usage(self):
+        with ScratchFolder() as d:
+            put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
+            for arguments, position in [((d + "/a.bln", d + "/日本.bln"), 2),
+                                        (("--out", d + "/日本.csv", d + "/a.bln"), 2)]:
+                r = run_cli(CLI, "batch", *arguments)
+                self.assertEqual((r.status, r.out, r.err), (1, b"", utf8(
+                    "batch: в аргументе %d есть знак, которого нет в кодировке Windows-1251\n"
+                    % position)), arguments)
+            self.assertEqual(sorted(snapshot(d)), [b"a.bln"])
+
     def test_a_missing_input_leaves_the_table_untouched(self):
         with ScratchFolder() as d:
             put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
