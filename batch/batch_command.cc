@@ -173,7 +173,6 @@ bool BatchNeedsGis(const BatchOptions& options) {
 
 BatchOutcome RunBatch(const BatchOptions& options, BatchFeedback& feedback) {
   BatchOutcome outcome{BatchEnd::kDone, {}};
-  PointDecimalMark mark;
   try {
     std::vector<std::unique_ptr<CatchmentSource>> sources;
     for (const std::string& input : options.inputs) sources.push_back(OpenInput(input, options));

@@ -36,10 +36,10 @@ CatchmentFigures ComputeCatchmentFigures(const KeptRegion& region, const Contour
   try {
     geometry = ComputeGridGeometry(box);
   } catch (const Failure&) {
-    throw InputFormatError(texts::BoxGivesNoGrid(file_name, GeneralNumberText(box.xMin),
-                                                 GeneralNumberText(box.xMax),
-                                                 GeneralNumberText(box.yMin),
-                                                 GeneralNumberText(box.yMax)));
+    throw InputFormatError(texts::BoxGivesNoGrid(file_name, GeneralNumberText(box.xMin, '.'),
+                                                 GeneralNumberText(box.xMax, '.'),
+                                                 GeneralNumberText(box.yMin, '.'),
+                                                 GeneralNumberText(box.yMax, '.')));
   }
   // The centre calculator counts its lines and nodes in 32 bits.
   const int64_t grid_nodes = int64_t{kGridColumns} * geometry.nRow;

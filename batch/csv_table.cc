@@ -23,7 +23,7 @@ std::string Figure(const std::optional<T>& value) {
   if constexpr (std::is_integral_v<T>) {
     return std::to_string(*value);
   } else {
-    return GeneralNumberText(*value);
+    return GeneralNumberText(*value, '.');
   }
 }
 
@@ -36,7 +36,7 @@ std::string AttributeText(const AttributeValue& value) {
         } else if constexpr (std::is_same_v<T, int64_t>) {
           return std::to_string(v);
         } else if constexpr (std::is_same_v<T, double>) {
-          return GeneralNumberText(v);
+          return GeneralNumberText(v, '.');
         } else {
           return CsvField(v);
         }

@@ -21,7 +21,7 @@ namespace vodosbor {
 
 std::string CsvField(std::string_view utf8);
 
-// Needs the decimal mark ".".
+// Numbers with "." as their decimal mark, whatever the process-wide one.
 class CsvTableWriter : public TableWriter {
  public:
   // Writes the header row at once.

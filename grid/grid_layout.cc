@@ -7,7 +7,7 @@ namespace vodosbor {
 namespace {
 
 std::string NodeText(double origin, double step, int32_t index) {
-  return GeneralNumberText(StoreDouble(Sum(origin, Product(index, step))));
+  return GeneralNumberText(StoreDouble(Sum(origin, Product(index, step))), '.');
 }
 
 // origin + index * step, extended and stored, then as written and read back.
@@ -17,14 +17,14 @@ void LayAxis(double origin, double step, int32_t count, std::vector<double>& val
   texts.reserve(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     texts.push_back(NodeText(origin, step, i));
-    values.push_back(StoreDouble(ParseNumber(texts.back())));
+    values.push_back(StoreDouble(ParseNumber(texts.back(), '.')));
   }
 }
 
 }  // namespace
 
 double NodeCoordinate(double origin, double step, int32_t index) {
-  return StoreDouble(ParseNumber(NodeText(origin, step, index)));
+  return StoreDouble(ParseNumber(NodeText(origin, step, index), '.'));
 }
 
 GridLayout LayGrid(const ContourBounds& bounds, const GridGeometry& geometry) {

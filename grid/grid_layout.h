@@ -22,11 +22,11 @@ struct GridLayout {
   std::vector<std::string> x_texts, y_texts;  // their texts in the file
 };
 
-// Needs the decimal mark ".".
+// The texts have "." as their decimal mark, whatever the process-wide one.
 GridLayout LayGrid(const ContourBounds& bounds, const GridGeometry& geometry);
 
 // Node `index` of an axis from `origin` in steps of `step`, as its text
-// states it; LayGrid's coordinates one at a time. Needs the decimal mark ".".
+// states it; LayGrid's coordinates one at a time, on any thread.
 //   (0, 500/49, 1) -> 10.2040816326531
 double NodeCoordinate(double origin, double step, int32_t index);
 

@@ -7,7 +7,6 @@
 #include "commands/outline_header.h"
 #include "outline/outline_line.h"
 #include "outline/outline_texts.h"
-#include "text/decimal_mark.h"
 #include "text/failures.h"
 #include "text/float_env.h"
 #include "text/number_text.h"
@@ -38,7 +37,7 @@ std::string Quoted(std::string_view line) {
 
 std::optional<long double> NumberValue(std::string_view text) {
   try {
-    return ParseNumber(text);
+    return ParseNumber(text, '.');
   } catch (const InvalidNumberError&) {
     return std::nullopt;
   }
@@ -75,7 +74,6 @@ void OutlineParser::TakeLine(std::string_view line) {
     }
   }
   if (IsBlankLine(line)) return;
-  PointDecimalMark mark;
   if (open_) {
     TakeVertex(line);
   } else {

@@ -27,7 +27,8 @@
 //                                  строке 1: числа x и y ..., а в строке «abc,1»"
 //   an empty file              -> "Файл f.bln не содержит ни одного контура"
 // The reader keeps no state between files and changes nothing outside its
-// own objects: the decimal mark is back as it was when it returns or throws.
+// own objects, the process-wide decimal mark included, so that several
+// threads may each read files at once.
 #ifndef VODOSBOR_OUTLINE_OUTLINE_READER_H_
 #define VODOSBOR_OUTLINE_OUTLINE_READER_H_
 

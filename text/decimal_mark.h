@@ -1,7 +1,8 @@
 // The process-wide decimal mark of number text. It starts as the decimal
 // symbol of the user's regional settings ("." when they give none); each
 // command saves it, sets it to "." for its work and puts it back at its
-// normal end.
+// normal end. Only the main thread touches it: code that runs on other
+// threads gives its mark to the number text itself.
 #ifndef VODOSBOR_TEXT_DECIMAL_MARK_H_
 #define VODOSBOR_TEXT_DECIMAL_MARK_H_
 

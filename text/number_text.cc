@@ -56,11 +56,13 @@ class DigitAccumulator {
 
 }  // namespace
 
-long double ParseNumber(std::string_view text) {
+long double ParseNumber(std::string_view text) { return ParseNumber(text, DecimalMark()); }
+
+long double ParseNumber(std::string_view text, char decimal_mark) {
   // The text ends at its first NUL: no step below takes a NUL, so the last
   // test accepts one where it would otherwise want the end.
   const std::string_view whole = text;
-  const char mark = DecimalMark();
+  const char mark = decimal_mark;
   size_t i = 0;
   const size_t n = text.size();
   auto invalid = [&whole]() { return InvalidNumberError(whole); };
@@ -205,6 +207,10 @@ void PutFixedNumber(SequentialTextFile& file, long double value) {
 }
 
 std::string GeneralNumberText(long double value) {
+  return GeneralNumberText(value, DecimalMark());
+}
+
+std::string GeneralNumberText(long double value, char decimal_mark) {
   if (value == 0.0L) return "0";
   const long double a = std::fabs(value);
   if (std::isnan(a)) return "NAN";
@@ -215,7 +221,7 @@ std::string GeneralNumberText(long double value) {
   const std::string& digits = number.digits;
   const int n = static_cast<int>(digits.size());
   const int k = number.exponent;
-  const char mark = DecimalMark();
+  const char mark = decimal_mark;
 
   std::string text;
   if (value < 0) text += '-';

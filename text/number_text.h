@@ -19,6 +19,9 @@ class SequentialTextFile;
 // Invalid, raising InvalidNumberError with the whole text: "", " ", "+",
 //   "1,5", "1.2.3", "1 2", "\t1", "0x10", "INF", "1e5000".
 long double ParseNumber(std::string_view text);
+// The same under the given mark, whatever the process-wide one: for files
+// whose mark is fixed, read on any thread.
+long double ParseNumber(std::string_view text, char decimal_mark);
 
 // Fixed notation, right-aligned in 21 characters, 7 decimals, "." always:
 //   0 -> "            0.0000000"       -0.0 -> "           -0.0000000"
@@ -35,6 +38,8 @@ void PutFixedNumber(SequentialTextFile& file, long double value);
 //   1e15 -> "1E15"   0.0001 -> "0.0001"   0.00001 -> "1E-5"
 //   -1.5e20 -> "-1.5E20"   1234567890123445 -> "1.23456789012345E15"
 std::string GeneralNumberText(long double value);
+// The same under the given mark, whatever the process-wide one.
+std::string GeneralNumberText(long double value, char decimal_mark);
 
 // Decimal digits, "-" in front when negative: -2147483648 -> "-2147483648".
 std::string IntegerText(int32_t value);

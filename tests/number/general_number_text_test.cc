@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tests/number/exact_value_text.h"
+#include "text/decimal_mark.h"
 #include "text/number_text.h"
 
 namespace vodosbor {
@@ -71,6 +72,13 @@ TEST(GeneralNumberTextTest, UsesTheCurrentDecimalMark) {
   EXPECT_EQ(GeneralNumberText(-1.5e20L), "-1,5E20");
   EXPECT_EQ(GeneralNumberText(0.000012345L), "1,2345E-5");
   EXPECT_EQ(GeneralNumberText(100.0L), "100");
+}
+
+TEST(GeneralNumberTextTest, AGivenMarkHoldsWhateverTheCurrentOne) {
+  DecimalMarkScope comma(',');
+  EXPECT_EQ(GeneralNumberText(0.5L, '.'), "0.5");
+  EXPECT_EQ(GeneralNumberText(-1.5e20L, '.'), "-1.5E20");
+  EXPECT_EQ(DecimalMark(), ',');
 }
 
 }  // namespace

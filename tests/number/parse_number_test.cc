@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "tests/number/exact_value_text.h"
+#include "text/decimal_mark.h"
 #include "text/failures.h"
 #include "text/float_env.h"
 #include "text/number_text.h"
@@ -148,6 +149,13 @@ TEST(ParseNumberTest, FollowsTheCurrentDecimalMark) {
     SCOPED_TRACE(std::string(text));
     EXPECT_THROW(ParseNumber(text), InvalidNumberError);
   }
+}
+
+TEST(ParseNumberTest, AGivenMarkHoldsWhateverTheCurrentOne) {
+  DecimalMarkScope comma(',');
+  EXPECT_EQ(ExactValueText(ParseNumber("1.5", '.')), ExactValueText(0x1.8p+0L));
+  EXPECT_THROW(ParseNumber("1,5", '.'), InvalidNumberError);
+  EXPECT_EQ(DecimalMark(), ',');
 }
 
 TEST(ParseNumberTest, ValuesBeyondTheDoubleRangeFailOnlyWhenStored) {
