@@ -36,11 +36,27 @@ std::string Quoted(std::string_view line) {
 }
 
 std::optional<long double> NumberValue(std::string_view text) {
-  try {
-    return ParseNumber(text, '.');
-  } catch (const InvalidNumberError&) {
-    return std::nullopt;
-  }
+  return NumberTextValue(text, '.');
+}
+
+struct NumberPair {
+  std::string_view first_text, second_text;
+  long double first, second;
+};
+
+// A line in the script builder's own form, two number texts joined by its
+// first comma, is read as the script builder reads it, so that a file that
+// both read gives both the same numbers: a NUL ends a number text, which the
+// forms with blanks between fields would split elsewhere.
+//   "1,2" -> (1, 2)   "0\0 3,20" -> (0, 20)   "1,2,0" "1 2" "128,0,JACUI" -> none
+std::optional<NumberPair> ScriptBuilderPair(std::string_view line) {
+  const size_t comma = line.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const std::optional<long double> first = NumberValue(line.substr(0, comma));
+  if (!first) return std::nullopt;
+  const std::optional<long double> second = NumberValue(line.substr(comma + 1));
+  if (!second) return std::nullopt;
+  return NumberPair{line.substr(0, comma), line.substr(comma + 1), *first, *second};
 }
 
 // A count or flag as a double, as the script builder stores it; a value
@@ -82,8 +98,15 @@ void OutlineParser::TakeLine(std::string_view line) {
 }
 
 void OutlineParser::TakeHeader(std::string_view line) {
-  const HeaderFields header = SplitHeaderLine(line);
-  const std::optional<long double> count = NumberValue(header.count);
+  HeaderFields header;
+  std::optional<long double> count;
+  if (const std::optional<NumberPair> pair = ScriptBuilderPair(line)) {
+    header = {pair->first_text, pair->second_text, {}};
+    count = pair->first;
+  } else {
+    header = SplitHeaderLine(line);
+    count = NumberValue(header.count);
+  }
   if (!outlines_.empty() && !(count && IsVertexCount(HeaderValue(*count)))) {
     // After a complete outline a line that is no header most often means
     // that the count above promised too few vertices.
@@ -114,6 +137,10 @@ void OutlineParser::TakeHeader(std::string_view line) {
 
 void OutlineParser::TakeVertex(std::string_view line) {
   Outline& outline = outlines_.back();
+  if (const std::optional<NumberPair> pair = ScriptBuilderPair(line)) {
+    TakeVertexValues(pair->first, pair->first_text, pair->second, pair->second_text);
+    return;
+  }
   const VertexFields fields = SplitVertexLine(line);
   if (fields.fault == VertexLineFault::kDecimalComma) {
     throw InputFormatError(texts::DecimalCommaLine(file_name_, line_, Quoted(line)));
@@ -127,7 +154,13 @@ void OutlineParser::TakeVertex(std::string_view line) {
   const std::optional<long double> x = NumberValue(fields.x);
   const std::optional<long double> y = NumberValue(fields.y);
   if (!x || !y) throw not_a_vertex();
-  outline.vertices.push_back({Coordinate(*x, fields.x), Coordinate(*y, fields.y)});
+  TakeVertexValues(*x, fields.x, *y, fields.y);
+}
+
+void OutlineParser::TakeVertexValues(long double x, std::string_view x_text, long double y,
+                                     std::string_view y_text) {
+  Outline& outline = outlines_.back();
+  outline.vertices.push_back({Coordinate(x, x_text), Coordinate(y, y_text)});
   if (static_cast<double>(outline.vertices.size()) == promised_) open_ = false;
 }
 

@@ -9,6 +9,9 @@
 //     means 0, the file being a catchment; what follows is the outline's name;
 //   - numbers follow the number text rules with "." as the decimal mark
 //     ("1.2E3", " +5"), whatever the decimal mark of the caller;
+//   - a line in the script builder's own form, two number texts joined by
+//     the line's first comma, reads as the script builder reads it, so that
+//     a file that both read has the same vertices for both;
 //   - empty lines and lines of blanks count as lines but are skipped
 //     anywhere; lines end as the text file object ends them (CR LF, LF, a
 //     last line without a line end, byte 26); a UTF-8 byte-order mark in
@@ -68,6 +71,8 @@ class OutlineParser {
  private:
   void TakeHeader(std::string_view line);
   void TakeVertex(std::string_view line);
+  void TakeVertexValues(long double x, std::string_view x_text, long double y,
+                        std::string_view y_text);
   double Coordinate(long double value, std::string_view text) const;
 
   std::string file_name_;

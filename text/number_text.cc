@@ -59,13 +59,18 @@ class DigitAccumulator {
 long double ParseNumber(std::string_view text) { return ParseNumber(text, DecimalMark()); }
 
 long double ParseNumber(std::string_view text, char decimal_mark) {
+  const std::optional<long double> value = NumberTextValue(text, decimal_mark);
+  if (!value) throw InvalidNumberError(text);
+  return *value;
+}
+
+std::optional<long double> NumberTextValue(std::string_view text, char decimal_mark) {
   // The text ends at its first NUL: no step below takes a NUL, so the last
   // test accepts one where it would otherwise want the end.
-  const std::string_view whole = text;
   const char mark = decimal_mark;
   size_t i = 0;
   const size_t n = text.size();
-  auto invalid = [&whole]() { return InvalidNumberError(whole); };
+  constexpr std::nullopt_t invalid = std::nullopt;
 
   while (i < n && text[i] == ' ') ++i;
   bool negative = false;
@@ -81,7 +86,7 @@ long double ParseNumber(std::string_view text, char decimal_mark) {
     fraction_digits = static_cast<int64_t>(i - fraction_start);
   }
   const bool mantissa_seen = i > mantissa_start;
-  if (!mantissa_seen) throw invalid();
+  if (!mantissa_seen) return invalid;
 
   int64_t exponent = 0;
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -90,16 +95,16 @@ long double ParseNumber(std::string_view text, char decimal_mark) {
     if (i < n && (text[i] == '+' || text[i] == '-')) exponent_negative = text[i++] == '-';
     for (unsigned digit; i < n && (digit = DigitValue(text[i])) <= 9; ++i) {
       exponent = exponent * 10 + digit;
-      if (exponent >= 5000) throw invalid();
+      if (exponent >= 5000) return invalid;
     }
     if (exponent_negative) exponent = -exponent;
   }
   while (i < n && text[i] == ' ') ++i;
-  if (i != n && text[i] != '\0') throw invalid();
+  if (i != n && text[i] != '\0') return invalid;
 
   long double value = number.Value();
   // N itself beyond the extended range: no power of ten brings it back.
-  if (std::isinf(value)) throw invalid();
+  if (std::isinf(value)) return invalid;
   if (value != 0.0L) {
     int64_t scale = exponent - fraction_digits;
     // Apply the power of ten: one rounded step up to 10^27, where it is exact;
@@ -115,12 +120,12 @@ long double ParseNumber(std::string_view text, char decimal_mark) {
     }
     // A loop that stopped early left |scale| above 27, outside the table of
     // exact powers: the value is already beyond the range, or already 0.
-    if (std::isinf(value)) throw invalid();
+    if (std::isinf(value)) return invalid;
     if (value != 0.0L) {
       value = scale >= 0 ? value * ExactPowerOfTen(static_cast<int>(scale))
                          : value / ExactPowerOfTen(static_cast<int>(-scale));
     }
-    if (std::isinf(value)) throw invalid();
+    if (std::isinf(value)) return invalid;
   }
   return negative ? -value : value;
 }

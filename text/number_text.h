@@ -4,6 +4,7 @@
 #define VODOSBOR_TEXT_NUMBER_TEXT_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ long double ParseNumber(std::string_view text);
 // The same under the given mark, whatever the process-wide one: for files
 // whose mark is fixed, read on any thread.
 long double ParseNumber(std::string_view text, char decimal_mark);
+// The same without a failure, for callers to whom an invalid text is no
+// fault but a sign of another form of line: nullopt where ParseNumber raises.
+std::optional<long double> NumberTextValue(std::string_view text, char decimal_mark);
 
 // Fixed notation, right-aligned in 21 characters, 7 decimals, "." always:
 //   0 -> "            0.0000000"       -0.0 -> "           -0.0000000"

@@ -106,6 +106,11 @@ TEST(OutlineReaderTest, ReadsTheVariantsPeopleKeep) {
        {{{{0, 0}, {90, 0}, {90, 50}, {0, 50}}, false, 1, "Basin"},
         {{{10, 10}, {20, 10}, {10, 20}}, true, 7, "lake"}}},
       {"a one-vertex outline", "1,0\n5,5\n", {{{{5, 5}}, false, 1, ""}}},
+      // A NUL ends a number text: the script builder reads "0<NUL> 3,20" as
+      // (0, 20); split at its blanks it would be (0, 3) with a z of 20.
+      {"a NUL in a line of the script builder's form",
+       std::string("3,0\n0,0\n10,0\n0\0 3,10\n", 21),
+       {{kTriangle, false, 1, ""}}},
   };
   for (const VariantCase& c : cases) {
     SCOPED_TRACE(c.what);
