@@ -1,5 +1,5 @@
-# The Debian package: the two programs in /usr/bin, the window's entry in
-# the applications menu with its icon, vodosbor-cli's manual page, and the
+# The Debian package: the programs in /usr/bin, the window's entry in the
+# applications menu with its icon, their manual pages, and the
 # README, the notes and the example catchment in /usr/share/doc/vodosbor.
 # Its dependencies are those of the libraries the programs link
 # (dpkg-shlibdeps), so installing it with apt-get brings FLTK and whatever
@@ -38,8 +38,22 @@ add_custom_command(
   DEPENDS vodosbor-cli ${PROJECT_SOURCE_DIR}/app/cli/vodosbor-cli.h2m
   COMMENT "Making vodosbor-cli's manual page")
 install(FILES ${manual}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The window's page, written by hand (it has no --help), and the GIS batch
+# program's, which is vodosbor-cli's.
+set(manuals)
+foreach(page IN ITEMS app/fltk/vodosbor.1 app/cli/vodosbor-gis-batch.1)
+  get_filename_component(name ${page} NAME)
+  add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/man/${name}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${page} ${PROJECT_BINARY_DIR}/man/${name}
+    COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/man/${name}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${page}
+    COMMENT "Compressing the manual page ${name}")
+  list(APPEND manuals ${PROJECT_BINARY_DIR}/man/${name}.gz)
+endforeach()
+install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-add_custom_target(vodosbor_package_files ALL DEPENDS ${icons} ${manual}.gz)
+add_custom_target(vodosbor_package_files ALL DEPENDS ${icons} ${manual}.gz ${manuals})
 
 install(FILES ${PROJECT_SOURCE_DIR}/app/fltk/vodosbor.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -54,7 +68,8 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "script with which an outside gridding program grids and blanks the"
   "catchment, and it averages the blanked grid into the catchment's centre."
   "A window and a command-line front end, vodosbor-cli, which also grids and"
-  "blanks on its own. The interface is Russian.")
+  "blanks on its own and computes many catchments at once, from BLN files"
+  "and from GIS layers (through GDAL). The interface is Russian.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # vodosbor_0.1.0-1_amd64.deb
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -35,11 +35,14 @@ registry_value() {  # NAME: the entry's value, or nothing
 }
 
 # The uninstaller copies itself away and returns at once: its copy removes
-# the folder.
+# the folder, then the Start-menu folder, so wait for both to go.
 uninstall() {
   wine "$folder/Uninstall.exe" /S || return 1
-  for _ in $(seq 300); do [ -e "$folder" ] || return 0; sleep 0.1; done
-  return 1
+  for _ in $(seq 300); do
+    [ -e "$folder" ] || [ -e "$menu" ] || return 0
+    sleep 0.1
+  done
+  [ ! -e "$folder" ]
 }
 if [ -e "$folder" ]; then  # left by an interrupted run in this prefix
   echo "vodosbor was installed already: uninstalling it first"
