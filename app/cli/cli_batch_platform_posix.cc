@@ -1,3 +1,5 @@
+#include "app/cli/cli_batch_platform.h"
+
 #include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
@@ -7,8 +9,6 @@
 #include <optional>
 
 #include "text/code_page.h"
-
-#include "app/cli/cli_batch_platform.h"
 
 namespace vodosbor {
 namespace {

@@ -1,3 +1,5 @@
+#include "app/cli/cli_batch_platform.h"
+
 #include <windows.h>
 // After windows.h.
 #include <fcntl.h>
@@ -5,8 +7,6 @@
 
 #include <atomic>
 #include <cstdio>
-
-#include "app/cli/cli_batch_platform.h"
 
 namespace vodosbor {
 namespace {
