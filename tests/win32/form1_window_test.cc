@@ -63,6 +63,17 @@ void Pump(HWND dialog) {
   }
 }
 
+// Handles messages as they come until `done` holds, for at most five
+// seconds: under Wine a change of activation reaches the window through the
+// X server, some time after the call that caused it.
+template <typename Done>
+void PumpUntil(HWND dialog, Done done) {
+  for (int wait = 0; wait < 500 && !done(); ++wait) {
+    Pump(dialog);
+    if (!done()) Sleep(10);
+  }
+}
+
 // What a message box showed, read by a helper thread that then closes it.
 struct BoxSeen {
   std::wstring caption;
@@ -104,7 +115,7 @@ std::thread CloseNextBox(HWND owner, BoxSeen& seen) {
         // As a user does, press OK once the box has come to the front: a box
         // closed before it had the activation has none to give back, and
         // under load Wine may not have given it yet.
-        for (int wait = 0; wait < 100 && GetForegroundWindow() != box; ++wait) Sleep(10);
+        for (int wait = 0; wait < 500 && GetForegroundWindow() != box; ++wait) Sleep(10);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         return;
       }
@@ -331,7 +342,7 @@ TEST_F(Form1WindowTest, AFailureShowsTheErrorBoxWithAStopIconAndAFullStop) {
   std::thread closer = CloseNextBox(Dialog(), seen);
   SendMessageW(Named("Button2"), BM_CLICK, 0, 0);
   closer.join();
-  Pump(Dialog());
+  PumpUntil(Dialog(), [&] { return GetFocus() == Named("Button2"); });
   EXPECT_EQ(GetFocus(), Named("Button2")) << "the focus goes back where it was";
   EXPECT_EQ(seen.caption, L"Test");
   EXPECT_EQ(seen.text, L"'x' is not a valid floating point value.");
