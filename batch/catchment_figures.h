@@ -35,9 +35,9 @@ struct CatchmentFigures {
   std::optional<bool> grid_centre_inside;
 };
 
-// The figures of the region on the grid of `box`, on any thread. Refuses, as `run` does, a box that gives no grid of 100 columns
-// (naming file_name and the box), and a grid of more nodes than the centre
-// calculator counts.
+// The figures of the region on the grid of `box`, on any thread. Refuses,
+// as `run` does, a box that gives no grid of 100 columns (naming file_name
+// and the box), and a grid of more nodes than the centre calculator counts.
 CatchmentFigures ComputeCatchmentFigures(const KeptRegion& region, const ContourBounds& box,
                                          std::string_view file_name);
 

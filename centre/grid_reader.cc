@@ -56,7 +56,9 @@ class SpaceScanner {
   uint64_t SpacesAt(size_t at) const {
     if (line_.size() - at >= 8) return SpaceBits(WordAt(at));
     uint64_t word = 0;
-    for (size_t i = line_.size(); i-- > at;) word = (word << 8) | static_cast<unsigned char>(line_[i]);
+    for (size_t i = line_.size(); i-- > at;) {
+      word = (word << 8) | static_cast<unsigned char>(line_[i]);
+    }
     return SpaceBits(word);
   }
 
@@ -141,7 +143,8 @@ void CountNodeLines(SequentialTextFile& file, int32_t& line_count, int32_t& colu
   if (unlike == 0) return;
   const int64_t last = counts.LastFields();
   if (unlike == line_count) {
-    throw InputFormatError(texts::OtherLinesHaveFields(name, line_count, last, counts.FirstFields()));
+    throw InputFormatError(
+        texts::OtherLinesHaveFields(name, line_count, last, counts.FirstFields()));
   }
   // A line before the last is unlike the first: either that line or, when
   // the first line is unlike the last, the first.

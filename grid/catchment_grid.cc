@@ -31,9 +31,9 @@ CatchmentGrid LayCatchmentGrid(const std::vector<Outline>& outlines,
     // The script builder's own failure here is a bare division by zero or a
     // row count; the catchment commands say which file and which box.
     const ContourBounds& b = grid.bounds;
-    throw InputFormatError(
-        texts::BoxGivesNoGrid(contour_name, GeneralNumberText(b.xMin, '.'), GeneralNumberText(b.xMax, '.'),
-                              GeneralNumberText(b.yMin, '.'), GeneralNumberText(b.yMax, '.')));
+    throw InputFormatError(texts::BoxGivesNoGrid(
+        contour_name, GeneralNumberText(b.xMin, '.'), GeneralNumberText(b.xMax, '.'),
+        GeneralNumberText(b.yMin, '.'), GeneralNumberText(b.yMax, '.')));
   }
   grid.layout = LayGrid(grid.bounds, grid.geometry);
   grid.kept = KeptNodes(outlines, grid.layout.xs, grid.layout.ys);

@@ -136,11 +136,11 @@ void OutlineParser::TakeHeader(std::string_view line) {
 }
 
 void OutlineParser::TakeVertex(std::string_view line) {
-  Outline& outline = outlines_.back();
   if (const std::optional<NumberPair> pair = ScriptBuilderPair(line)) {
     TakeVertexValues(pair->first, pair->first_text, pair->second, pair->second_text);
     return;
   }
+  const Outline& outline = outlines_.back();
   const VertexFields fields = SplitVertexLine(line);
   if (fields.fault == VertexLineFault::kDecimalComma) {
     throw InputFormatError(texts::DecimalCommaLine(file_name_, line_, Quoted(line)));

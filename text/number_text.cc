@@ -58,16 +58,15 @@ class DigitAccumulator {
 
 long double ParseNumber(std::string_view text) { return ParseNumber(text, DecimalMark()); }
 
-long double ParseNumber(std::string_view text, char decimal_mark) {
-  const std::optional<long double> value = NumberTextValue(text, decimal_mark);
+long double ParseNumber(std::string_view text, char mark) {
+  const std::optional<long double> value = NumberTextValue(text, mark);
   if (!value) throw InvalidNumberError(text);
   return *value;
 }
 
-std::optional<long double> NumberTextValue(std::string_view text, char decimal_mark) {
+std::optional<long double> NumberTextValue(std::string_view text, char mark) {
   // The text ends at its first NUL: no step below takes a NUL, so the last
   // test accepts one where it would otherwise want the end.
-  const char mark = decimal_mark;
   size_t i = 0;
   const size_t n = text.size();
   constexpr std::nullopt_t invalid = std::nullopt;
@@ -215,7 +214,7 @@ std::string GeneralNumberText(long double value) {
   return GeneralNumberText(value, DecimalMark());
 }
 
-std::string GeneralNumberText(long double value, char decimal_mark) {
+std::string GeneralNumberText(long double value, char mark) {
   if (value == 0.0L) return "0";
   const long double a = std::fabs(value);
   if (std::isnan(a)) return "NAN";
@@ -226,7 +225,6 @@ std::string GeneralNumberText(long double value, char decimal_mark) {
   const std::string& digits = number.digits;
   const int n = static_cast<int>(digits.size());
   const int k = number.exponent;
-  const char mark = decimal_mark;
 
   std::string text;
   if (value < 0) text += '-';

@@ -22,10 +22,10 @@ class SequentialTextFile;
 long double ParseNumber(std::string_view text);
 // The same under the given mark, whatever the process-wide one: for files
 // whose mark is fixed, read on any thread.
-long double ParseNumber(std::string_view text, char decimal_mark);
+long double ParseNumber(std::string_view text, char mark);
 // The same without a failure, for callers to whom an invalid text is no
 // fault but a sign of another form of line: nullopt where ParseNumber raises.
-std::optional<long double> NumberTextValue(std::string_view text, char decimal_mark);
+std::optional<long double> NumberTextValue(std::string_view text, char mark);
 
 // Fixed notation, right-aligned in 21 characters, 7 decimals, "." always:
 //   0 -> "            0.0000000"       -0.0 -> "           -0.0000000"
@@ -43,7 +43,7 @@ void PutFixedNumber(SequentialTextFile& file, long double value);
 //   -1.5e20 -> "-1.5E20"   1234567890123445 -> "1.23456789012345E15"
 std::string GeneralNumberText(long double value);
 // The same under the given mark, whatever the process-wide one.
-std::string GeneralNumberText(long double value, char decimal_mark);
+std::string GeneralNumberText(long double value, char mark);
 
 // Decimal digits, "-" in front when negative: -2147483648 -> "-2147483648".
 std::string IntegerText(int32_t value);

@@ -127,7 +127,9 @@ int64_t SequentialTextFile::CountLinesToEnd(std::string& last_line, LineObserver
       ++lines;
       last_start = line;
       last_lf = static_cast<const char*>(lf);
-      if (observer != nullptr) observer->Piece(std::string_view(line, static_cast<size_t>(last_lf - line)), true);
+      if (observer != nullptr) {
+        observer->Piece(std::string_view(line, static_cast<size_t>(last_lf - line)), true);
+      }
       line = last_lf + 1;
     }
     if (observer != nullptr && line != end) {

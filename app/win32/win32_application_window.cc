@@ -45,7 +45,8 @@ void Win32ApplicationWindow::Minimise() { ShowWindow(window_, SW_MINIMIZE); }
 
 LRESULT CALLBACK Win32ApplicationWindow::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<Win32ApplicationWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+    auto* self =
+        static_cast<Win32ApplicationWindow*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
     self->window_ = window;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
