@@ -28,7 +28,7 @@ class CatchmentTask {
   virtual size_t Weight() const { return 1; }
 
  protected:
-  // The row's name (program text).
+  // The row's name (UTF-8).
   virtual std::string Name() const = 0;
   // Where a failure was met, put before its message ("Файл <name>"), or
   // empty when the row's name says it.

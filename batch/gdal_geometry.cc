@@ -36,7 +36,7 @@ void AddPolygon(KeptRegion& region, const OGRPolygon& polygon) {
 }
 
 [[noreturn]] void FailTransform() {
-  throw InputFormatError(texts::TransformFailed(LastGdalMessage("PROJ")));
+  throw CatchmentInputError(texts::TransformFailed(LastGdalMessage("PROJ")));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ KeptRegion RegionOfGeometry(const OGRGeometry& geometry) {
   const OGRGeometry* g = &geometry;
   if (OGR_GT_IsNonLinear(geometry.getGeometryType())) {
     straight.reset(geometry.getLinearGeometry());
-    if (!straight) throw InputFormatError(std::string(texts::kEmptyGeometry));
+    if (!straight) throw CatchmentInputError(std::string(texts::kEmptyGeometry));
     g = straight.get();
   }
   KeptRegion region;
@@ -58,9 +58,9 @@ KeptRegion RegionOfGeometry(const OGRGeometry& geometry) {
       for (const OGRPolygon* polygon : *g->toMultiPolygon()) AddPolygon(region, *polygon);
       break;
     default:
-      throw InputFormatError(texts::NotAPolygon(OGRGeometryTypeToName(g->getGeometryType())));
+      throw CatchmentInputError(texts::NotAPolygon(OGRGeometryTypeToName(g->getGeometryType())));
   }
-  if (region.vertices.empty()) throw InputFormatError(std::string(texts::kEmptyGeometry));
+  if (region.vertices.empty()) throw CatchmentInputError(std::string(texts::kEmptyGeometry));
   return region;
 }
 

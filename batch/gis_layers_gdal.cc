@@ -20,7 +20,7 @@ namespace {
 
 // What the tasks of one layer share; read-only once the layer is open.
 struct LayerFrame {
-  std::string file_name;          // the dataset's, program text
+  std::string file_name;          // the dataset's, UTF-8
   std::string coordinate_system;  // WKT, empty when the layer has none
   bool geographic = false;
   bool equal_area = false;
@@ -103,7 +103,7 @@ class GdalTask : public CatchmentTask {
   std::string Name() const override { return id_; }
   std::string Place() const override { return {}; }
   void Compute(BatchRow& row) override {
-    if (!geometry_) throw InputFormatError(std::string(texts::kNoGeometry));
+    if (!geometry_) throw CatchmentInputError(std::string(texts::kNoGeometry));
     KeptRegion region = RegionOfGeometry(*geometry_);
     geometry_.reset();
     if (frame_->equal_area && !frame_->coordinate_system.empty()) {

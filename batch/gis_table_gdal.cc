@@ -188,7 +188,7 @@ class GdalTableWriter : public TableWriter {
     throw InputRefusal(RefusalKind::kFailure, texts::NotWritten(name_, why));
   }
 
-  std::string name_;     // program text
+  std::string name_;     // UTF-8, as a message shows it
   std::string target_;   // UTF-8
   bool geopackage_;
   TemporaryFile temporary_;

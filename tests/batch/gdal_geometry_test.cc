@@ -53,13 +53,9 @@ TEST(GdalGeometryTest, RefusesWhatIsNoPolygon) {
     const char* wkt;
     const char* message;
   } cases[] = {
-      {"LINESTRING(0 0,1 1)",
-       "\xE3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF Line String, \xE0 \xED\xF3\xE6\xE5\xED "
-       "\xEC\xED\xEE\xE3\xEE\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA"},
-      {"POINT(1 1)",
-       "\xE3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF Point, \xE0 \xED\xF3\xE6\xE5\xED "
-       "\xEC\xED\xEE\xE3\xEE\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA"},
-      {"POLYGON EMPTY", "\xEF\xF3\xF1\xF2\xE0\xFF \xE3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF"},
+      {"LINESTRING(0 0,1 1)", "геометрия Line String, а нужен многоугольник"},
+      {"POINT(1 1)", "геометрия Point, а нужен многоугольник"},
+      {"POLYGON EMPTY", "пустая геометрия"},
   };
   for (const auto& c : cases) {
     try {
