@@ -59,6 +59,11 @@ bool SystemFileIsPresent(const std::string& name);
 // Whether a UTF-8 name names something that is not a folder; no wildcards.
 bool Utf8FileIsPresent(const std::string& name);
 
+// Whether two UTF-8 names reach one and the same file, whatever the ways
+// they take (links, "..", another case on a system that ignores case);
+// false when either is not there.
+bool SameFile(const std::string& a, const std::string& b);
+
 }  // namespace vodosbor
 
 #endif  // VODOSBOR_TEXT_FILE_SYSTEM_H_

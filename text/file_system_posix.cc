@@ -286,4 +286,11 @@ bool Utf8FileIsPresent(const std::string& name) {
          !S_ISDIR(status.st_mode);
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return a.find('\0') == std::string::npos && b.find('\0') == std::string::npos &&
+         stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 }  // namespace vodosbor

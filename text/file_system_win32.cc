@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "text/failures.h"
 #include "text/file_system.h"
@@ -186,6 +187,30 @@ bool Utf8FileIsPresent(const std::string& name) {
   if (!wide || wide->find_first_of(L"*?") != std::wstring::npos) return false;
   const DWORD attributes = GetFileAttributesW(wide->c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+namespace {
+
+// The volume and the index that name a file on it, whatever path leads there.
+std::optional<std::pair<DWORD, ULONGLONG>> FileIdentity(const std::string& name) {
+  const std::optional<std::wstring> wide = WideName(name, NameText::kUtf8);
+  if (!wide) return std::nullopt;
+  HANDLE handle = CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION information;
+  const bool known = GetFileInformationByHandle(handle, &information) != 0;
+  CloseHandle(handle);
+  if (!known) return std::nullopt;
+  return std::make_pair(information.dwVolumeSerialNumber,
+                        (ULONGLONG{information.nFileIndexHigh} << 32) | information.nFileIndexLow);
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  const auto first = FileIdentity(a);
+  return first && first == FileIdentity(b);
 }
 
 }  // namespace vodosbor

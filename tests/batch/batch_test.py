@@ -556,6 +556,20 @@ class Usage(unittest.TestCase):
                 "vodosbor-cli: не удалось записать стандартный вывод: диск заполнен\n")))
 
 
+@unittest.skipUnless(UNDER_WINE, "on Linux the shell expands wildcards")
+class Wildcards(unittest.TestCase):
+    def test_the_program_expands_what_cmd_leaves_unexpanded(self):
+        with ScratchFolder() as d:
+            for name in ("b.bln", "a.bln", "c.txt"):
+                put(d, name, bln_text(bln_outline(SHAPES["convex"])))
+            r = run_cli(CLI, "batch", d + "/*.bln")
+            self.assertEqual(r.status, 0, r.err)
+            _, rows = table(r.out)
+            self.assertEqual([row["name"] for row in rows], ["a", "b"])
+            r = run_cli(CLI, "batch", d + "/basin*.bln")
+            self.assertEqual((r.status, r.err), (2, utf8("Файл %s/basin*.bln не найден\n" % d)))
+
+
 class Spreadsheet(unittest.TestCase):
     def test_excel_takes_a_byte_order_mark_semicolons_and_decimal_commas(self):
         with ScratchFolder() as d:
@@ -601,6 +615,51 @@ class Interaction(unittest.TestCase):
                               utf8("Прервано: таблица %s/t.csv не записана.\n" % d)))
             self.assertEqual(read(d, "t.csv"), b"earlier")
             self.assertEqual(sorted(n for n in os.listdir(d)), ["many", "t.csv"])
+
+    def start_writing(self, d, count, ignore_interrupt=False, jobs=("--jobs", "1"), preexec=None):
+        """A batch over many catchments, once it has begun to write its table."""
+        self.many_catchments(d, count)
+        put(d, "t.csv", b"earlier")
+        if ignore_interrupt:
+            preexec = lambda: signal.signal(signal.SIGINT, signal.SIG_IGN)  # noqa: E731
+        process = subprocess.Popen([CLI, "batch"] + list(jobs) + ["--out", d + "/t.csv",
+                                    d + "/many"], stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   env=dict(os.environ, LC_ALL="C"), preexec_fn=preexec)
+        while not any(n.startswith(".vodosbor-") for n in os.listdir(d)):
+            self.assertIsNone(process.poll(), "finished before it could be interrupted")
+            time.sleep(0.01)
+        return process
+
+    def test_a_scheduler_stop_ends_by_its_signal_and_leaves_no_table(self):
+        with ScratchFolder() as d:
+            process = self.start_writing(d, 4000)
+            process.send_signal(signal.SIGTERM)
+            out, err = process.communicate(timeout=120)
+            self.assertEqual((process.returncode, out, err),
+                             (-signal.SIGTERM, b"",
+                              utf8("Прервано: таблица %s/t.csv не записана.\n" % d)))
+            self.assertEqual(read(d, "t.csv"), b"earlier")
+
+    def test_an_ignored_interrupt_stays_ignored(self):
+        # Started in the background, or by nohup, the command ignores Ctrl-C
+        # on purpose and finishes its table.
+        with ScratchFolder() as d:
+            process = self.start_writing(d, 1500, ignore_interrupt=True)
+            process.send_signal(signal.SIGINT)
+            out, err = process.communicate(timeout=120)
+            self.assertEqual((process.returncode, err), (0, b""), err)
+            self.assertEqual(out, utf8("Таблица %s/t.csv создана: водосборов 1500, с ошибкой 0.\n"
+                                       % d))
+
+    def test_the_default_jobs_follow_the_cpu_affinity(self):
+        # Pinned to one core (taskset -c 0), one worker beside the main thread.
+        with ScratchFolder() as d:
+            process = self.start_writing(d, 1500, jobs=(),
+                                         preexec=lambda: os.sched_setaffinity(0, {0}))
+            threads = len(os.listdir("/proc/%d/task" % process.pid))
+            process.communicate(timeout=120)
+            self.assertEqual((process.returncode, threads), (0, 2))
 
     def test_progress_on_a_terminal_only(self):
         with ScratchFolder() as d:
