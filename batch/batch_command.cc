@@ -6,6 +6,7 @@
 #include "batch/batch_texts.h"
 #include "batch/bln_sources.h"
 #include "batch/csv_table.h"
+#include "batch/geojson_source.h"
 #include "batch/gis_layers.h"
 #include "batch/gis_table.h"
 #include "batch/input_refusal.h"
@@ -64,6 +65,9 @@ std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchO
     throw InputRefusal(RefusalKind::kMissing, texts::InputFileMissing(Utf8ForMessage(name)));
   }
   if (HasBlnEnding(name)) return BlnFileSource(name);
+  // Without GDAL a GeoJSON layer is read here; with it, GDAL reads it, the
+  // yardstick that this reader is held to.
+  if (HasGeoJsonEnding(name) && !GisLayersAvailable()) return GeoJsonSource(name);
   return OpenGisLayer(name, options.layer, options.equal_area);
 }
 
@@ -166,11 +170,15 @@ BatchEnd EndOf(RefusalKind kind) {
 
 bool BatchNeedsGis(const BatchOptions& options) {
   if (options.format != TableFormat::kCsv) return true;
-  return std::any_of(options.inputs.begin(), options.inputs.end(), [](const std::string& name) {
+  return std::any_of(options.inputs.begin(), options.inputs.end(), [&options](const std::string& name) {
     if (FolderIsPresent(name)) {
       return !HasBlnFile(FolderFiles(name).value_or(std::vector<std::string>{}));
     }
-    if (Utf8FileIsPresent(name)) return !HasBlnEnding(name);
+    if (Utf8FileIsPresent(name)) {
+      // A GeoJSON layer is read without GDAL, but projected only with it.
+      if (HasGeoJsonEnding(name)) return options.equal_area;
+      return !HasBlnEnding(name);
+    }
     return MayBeGisDataset(name);
   });
 }

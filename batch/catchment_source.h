@@ -62,6 +62,10 @@ class CatchmentSource {
  protected:
   // A row's attributes in the table's columns, from this source's values.
   std::vector<AttributeValue> TableAttributes(std::vector<AttributeValue> values) const;
+  // The table's column of each attribute, and how many columns there are, as
+  // PlaceAttributes set them: for tasks that make their attributes themselves.
+  const std::vector<size_t>& AttributePlaces() const { return attribute_columns_; }
+  size_t TableAttributeCount() const { return table_attributes_; }
 
  private:
   std::vector<size_t> attribute_columns_;

@@ -17,7 +17,8 @@ enum class RefusalKind {
 
 class InputRefusal : public Failure {
  public:
-  InputRefusal(RefusalKind kind, const std::string& message) : Failure(message), kind_(kind) {}
+  InputRefusal(RefusalKind kind, const std::string& message)
+      : Failure(message, MessageText::kUtf8), kind_(kind) {}
   RefusalKind Kind() const { return kind_; }
 
  private:
