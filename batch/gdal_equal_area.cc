@@ -138,7 +138,8 @@ void Split(const EqualAreaFrame& frame, Rings& rings, double tolerance, double l
           throw InputFormatError(texts::TooManyProjectedPoints(1LL << kMostSplitsOfAnEdge));
         }
         if (++points > kMostPoints) {
-          throw InputFormatError(texts::TooManyProjectedPoints(static_cast<long long>(kMostPoints)));
+          throw InputFormatError(
+              texts::TooManyProjectedPoints(static_cast<long long>(kMostPoints)));
         }
         ++point.splits;
         split.push_back(point);

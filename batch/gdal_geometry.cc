@@ -1,5 +1,7 @@
 #include "batch/gdal_geometry.h"
 
+#include <cpl_error.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -31,7 +33,7 @@ class RegionBuilder {
         return;
       case wkbPolyhedralSurface:
       case wkbTIN:
-        for (const OGRPolygon* face : *geometry.toPolyhedralSurface()) AddPolygon(*face);
+        AddFaces(geometry);
         return;
       default:
         // Named as a whole: a collection with one line in it is no polygon
@@ -43,6 +45,24 @@ class RegionBuilder {
   KeptRegion Take() { return std::move(region_); }
 
  private:
+  // The faces of a surface share their edges: as parts of their own, each
+  // shared edge would stay a boundary to the inside point. So the region is
+  // their union (GEOS, through GDAL), once every vertex is known to be a
+  // point; the faces themselves where GDAL cannot join them.
+  void AddFaces(const OGRGeometry& surface) {
+    const size_t vertices = region_.vertices.size(), rings = region_.rings.size();
+    const int32_t parts = region_.parts;
+    for (const OGRPolygon* face : *surface.toPolyhedralSurface()) AddPolygon(*face);
+    std::unique_ptr<OGRGeometry> faces(OGRGeometryFactory::forceToMultiPolygon(surface.clone()));
+    std::unique_ptr<OGRGeometry> joined(faces ? faces->UnionCascaded() : nullptr);
+    CPLErrorReset();
+    if (!joined) return;
+    region_.vertices.resize(vertices);
+    region_.rings.resize(rings);
+    region_.parts = parts;
+    AddSurfaces(*joined);
+  }
+
   void AddPolygon(const OGRPolygon& polygon) {
     if (polygon.IsEmpty() || polygon.getExteriorRing() == nullptr) return;
     const int32_t part = region_.parts;
@@ -128,7 +148,9 @@ bool JoinAcrossAntimeridian(KeptRegion& region) {
       span.east = std::max(span.east, v.x);
     }
   }
-  const auto touches = [&parts](auto test) { return std::any_of(parts.begin(), parts.end(), test); };
+  const auto touches = [&parts](auto test) {
+    return std::any_of(parts.begin(), parts.end(), test);
+  };
   if (!touches([](const Span& s) { return s.west <= -180; }) ||
       !touches([](const Span& s) { return s.east >= 180; })) {
     return false;
@@ -136,7 +158,8 @@ bool JoinAcrossAntimeridian(KeptRegion& region) {
   // The widest stretch of longitude between the parts, against the one
   // across the 180th meridian that the layer's own drawing leaves.
   std::vector<Span> sorted = parts;
-  std::sort(sorted.begin(), sorted.end(), [](const Span& a, const Span& b) { return a.west < b.west; });
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Span& a, const Span& b) { return a.west < b.west; });
   double reach = sorted.front().east, widest = 0, cut = 0;
   for (const Span& span : sorted) {
     if (span.west - reach > widest) {

@@ -3,7 +3,8 @@
 //     -> one part: the outer ring keeps its inside, the hole blanks its own
 //   MULTIPOLYGON of two squares -> two parts, both kept
 //   TRIANGLE((0 0,4 0,0 3,0 0)) -> one part, as the polygon it is
-//   TIN, POLYHEDRALSURFACE, GEOMETRYCOLLECTION of polygons -> a part per face
+//   TIN, POLYHEDRALSURFACE -> the union of their faces
+//   GEOMETRYCOLLECTION of polygons -> a part per polygon, as a multipolygon
 //   CURVEPOLYGON, MULTISURFACE -> made straight first, then as above
 //   LINESTRING(...) -> refused: "геометрия Line String, а нужен многоугольник"
 //   POLYGON((0 0,nan 0,1 1,0 0)) -> refused, naming the feature and vertex 2

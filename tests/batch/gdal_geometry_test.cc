@@ -56,8 +56,10 @@ TEST(GdalGeometryTest, SurfacesOfEveryKind) {
   } cases[] = {
       {"TRIANGLE((0 0,4 0,0 3,0 0))", 1, 6, 1e-12},
       {"TRIANGLE Z((0 0 1,4 0 2,0 3 3,0 0 1))", 1, 6, 1e-12},
-      {"TIN(((0 0,4 0,0 4,0 0)),((4 0,4 4,0 4,4 0)))", 2, 16, 1e-12},
-      {"POLYHEDRALSURFACE(((0 0,2 0,2 2,0 2,0 0)),((2 0,5 0,5 2,2 2,2 0)))", 2, 10, 1e-12},
+      // Faces joined: one part, without the edges they share.
+      {"TIN(((0 0,4 0,0 4,0 0)),((4 0,4 4,0 4,4 0)))", 1, 16, 1e-12},
+      {"POLYHEDRALSURFACE(((0 0,2 0,2 2,0 2,0 0)),((2 0,5 0,5 2,2 2,2 0)),"
+       "((10 0,11 0,11 1,10 0)))", 2, 10.5, 1e-12},
       {"GEOMETRYCOLLECTION(POLYGON((0 0,1 0,1 1,0 0)),MULTIPOLYGON(((5 5,7 5,7 7,5 7,5 5))))", 2,
        4.5, 1e-12},
       {"CURVEPOLYGON(CIRCULARSTRING(-1 0,1 0,-1 0))", 1, std::numbers::pi, 0.01},
@@ -71,6 +73,10 @@ TEST(GdalGeometryTest, SurfacesOfEveryKind) {
     EXPECT_EQ(region.parts, c.parts) << c.wkt;
     EXPECT_NEAR(AreaOf(region), c.area, c.within) << c.wkt;
   }
+  const KeptRegion square =
+      RegionOfGeometry(*FromWkt("TIN(((0 0,4 0,0 4,0 0)),((4 0,4 4,0 4,4 0)))"), "1");
+  EXPECT_EQ(square.rings.size(), 1u);
+  EXPECT_EQ(square.vertices.size(), 4u);
 }
 
 TEST(GdalGeometryTest, RefusesWhatKeepsNoArea) {
