@@ -10,8 +10,11 @@
 #include "batch/gis_table.h"
 #include "batch/input_refusal.h"
 #include "batch/ordered_pipeline.h"
+#include "grid/failure_text.h"
 #include "grid/grid_texts.h"
+#include "text/code_page.h"
 #include "text/decimal_mark.h"
+#include "text/file_system.h"
 #include "text/folder_listing.h"
 #include "text/sequential_text_file.h"
 
@@ -22,7 +25,7 @@ namespace {
 class FileTextOutput : public TextOutput {
  public:
   explicit FileTextOutput(const std::string& name) {
-    file_.BindName(name);
+    file_.BindName(name, NameText::kUtf8);
     file_.CreateToWrite();
   }
   void Put(std::string_view bytes) override { file_.PutText(bytes); }
@@ -38,14 +41,13 @@ bool MayBeGisDataset(const std::string& name) {
   return !HasBlnEnding(name) && (name.find(':') != std::string::npos || name.starts_with("/vsi"));
 }
 
-bool HasBlnFile(const std::vector<FolderEntry>& entries) {
-  return std::any_of(entries.begin(), entries.end(),
-                     [](const FolderEntry& e) { return HasBlnEnding(e.name); });
+bool HasBlnFile(const std::vector<std::string>& names) {
+  return std::any_of(names.begin(), names.end(), HasBlnEnding);
 }
 
 std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchOptions& options) {
   if (FolderIsPresent(name)) {
-    const std::vector<FolderEntry> entries = FolderFiles(name).value_or(std::vector<FolderEntry>{});
+    const std::vector<std::string> entries = FolderFiles(name).value_or(std::vector<std::string>{});
     if (HasBlnFile(entries)) return BlnFolderSource(name, entries);
     // A folder may still be a layer (of shapefiles, say); if not, the user
     // most likely meant a folder of BLN files.
@@ -56,10 +58,10 @@ std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchO
         if (refusal.Kind() != RefusalKind::kFailure) throw;
       }
     }
-    throw InputRefusal(RefusalKind::kFailure, texts::NoBlnInFolder(name));
+    throw InputRefusal(RefusalKind::kFailure, texts::NoBlnInFolder(Utf8ForMessage(name)));
   }
-  if (!FileIsPresent(name) && !(GisLayersAvailable() && MayBeGisDataset(name))) {
-    throw InputRefusal(RefusalKind::kMissing, texts::InputFileMissing(name));
+  if (!Utf8FileIsPresent(name) && !(GisLayersAvailable() && MayBeGisDataset(name))) {
+    throw InputRefusal(RefusalKind::kMissing, texts::InputFileMissing(Utf8ForMessage(name)));
   }
   if (HasBlnEnding(name)) return BlnFileSource(name);
   return OpenGisLayer(name, options.layer, options.equal_area);
@@ -133,7 +135,7 @@ std::unique_ptr<TableWriter> CreateTable(const BatchOptions& options,
       file_output = std::make_unique<FileTextOutput>(*options.out);
       output = file_output.get();
     }
-    return std::make_unique<CsvTableWriter>(*output, attributes);
+    return std::make_unique<CsvTableWriter>(*output, attributes, options.csv);
   }
   const GisFormat format =
       options.format == TableFormat::kGeoJson ? GisFormat::kGeoJson : GisFormat::kGeoPackage;
@@ -165,8 +167,10 @@ BatchEnd EndOf(RefusalKind kind) {
 bool BatchNeedsGis(const BatchOptions& options) {
   if (options.format != TableFormat::kCsv) return true;
   return std::any_of(options.inputs.begin(), options.inputs.end(), [](const std::string& name) {
-    if (FolderIsPresent(name)) return !HasBlnFile(FolderFiles(name).value_or(std::vector<FolderEntry>{}));
-    if (FileIsPresent(name)) return !HasBlnEnding(name);
+    if (FolderIsPresent(name)) {
+      return !HasBlnFile(FolderFiles(name).value_or(std::vector<std::string>{}));
+    }
+    if (Utf8FileIsPresent(name)) return !HasBlnEnding(name);
     return MayBeGisDataset(name);
   });
 }
@@ -206,9 +210,11 @@ BatchOutcome RunBatch(const BatchOptions& options, BatchFeedback& feedback) {
     table->Finish();
   } catch (const InputRefusal& refusal) {
     return {EndOf(refusal.Kind()), refusal.Message(), outcome.rows, outcome.failed_rows};
-  } catch (const Failure& failure) {
+  } catch (const Failure&) {
     // The output failed; an input's failures belong to its rows.
-    return {BatchEnd::kFailure, texts::NotWritten(options.out.value_or("-"), failure.Message()),
+    return {BatchEnd::kFailure,
+            texts::NotWritten(Utf8ForMessage(options.out.value_or("-")),
+                              TextOfCurrentFailure().text),
             outcome.rows, outcome.failed_rows};
   }
   outcome.end = outcome.failed_rows > 0 ? BatchEnd::kRowsFailed : BatchEnd::kDone;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "batch/batch_row.h"
+#include "batch/csv_table.h"
 #include "batch/table_writer.h"
 
 namespace vodosbor {
@@ -26,10 +27,11 @@ namespace vodosbor {
 enum class TableFormat { kCsv, kGeoJson, kGeoPackage };
 
 struct BatchOptions {
-  std::vector<std::string> inputs;  // program text
-  std::optional<std::string> out;   // program text; none: the standard output
+  std::vector<std::string> inputs;  // UTF-8, as the system names them
+  std::optional<std::string> out;   // UTF-8; none: the standard output
   std::optional<std::string> layer;
   TableFormat format = TableFormat::kCsv;
+  CsvDialect csv = CsvDialect::kRfc4180;
   bool equal_area = false;
   int jobs = 1;
 };
@@ -59,7 +61,7 @@ enum class BatchEnd {
 
 struct BatchOutcome {
   BatchEnd end;
-  std::string message;  // program text, for the ends without a table
+  std::string message;  // UTF-8, for the ends without a table
   int64_t rows = 0, failed_rows = 0;
 };
 

@@ -27,9 +27,9 @@ struct AttributeColumn {
 using AttributeValue = std::variant<std::monostate, int64_t, double, std::string>;
 
 struct BatchRow {
-  std::string name;  // program text
+  std::string name;  // UTF-8
   CatchmentFigures figures;
-  std::string message;  // program text; empty when nothing is off
+  std::string message;  // UTF-8; empty when nothing is off
   bool failed = false;  // no grid-node centre
   std::vector<AttributeValue> attributes;  // one per attribute column of the table
 

@@ -6,7 +6,7 @@
 namespace vodosbor {
 
 BlnCatchment ReadBlnCatchment(SequentialTextFile& file, const std::string& name) {
-  const std::vector<Outline> outlines = ReadOutlineFile(file, name);
+  const std::vector<Outline> outlines = ReadOutlineFile(file, name, NameText::kUtf8);
   return {RegionOfOutlines(outlines), OutlineBounds(outlines), OnlyInsidesBlanked(outlines)};
 }
 

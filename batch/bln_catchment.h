@@ -18,7 +18,7 @@ struct BlnCatchment {
   bool only_insides_blanked;  // every outline has flag 1
 };
 
-// Reads the named file through `file`, which is closed afterwards; refuses
+// Reads the named file (UTF-8) through `file`, which is closed afterwards; refuses
 // what the outline reader refuses.
 BlnCatchment ReadBlnCatchment(SequentialTextFile& file, const std::string& name);
 

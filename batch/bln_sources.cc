@@ -5,6 +5,7 @@
 #include "batch/batch_texts.h"
 #include "batch/bln_catchment.h"
 #include "grid/grid_texts.h"
+#include "text/code_page.h"
 #include "text/failures.h"
 
 namespace vodosbor {
@@ -12,24 +13,25 @@ namespace {
 
 constexpr std::string_view kEnding = ".bln";
 
-// The name without its folder (either slash) and its ending.
+// The name without its folder (either slash) and its ending, as a message
+// shows it.
 std::string CatchmentName(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
   std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   if (HasBlnEnding(name)) name.resize(name.size() - kEnding.size());
-  return name;
+  return Utf8ForMessage(name);
 }
 
 class BlnTask : public CatchmentTask {
  public:
-  BlnTask(std::string path, bool representable)
-      : path_(std::move(path)), representable_(representable) {}
+  explicit BlnTask(std::string path) : path_(std::move(path)) {}
 
  protected:
   std::string Name() const override { return CatchmentName(path_); }
-  std::string Place() const override { return std::string(texts::kFile).append(path_); }
+  std::string Place() const override {
+    return std::string(texts::kFileUtf8).append(Utf8ForMessage(path_));
+  }
   void Compute(BatchRow& row) override {
-    if (!representable_) throw InputFormatError(texts::InFile(path_, texts::kNameOutsideCodePage));
     SequentialTextFile file;
     const BlnCatchment catchment = ReadBlnCatchment(file, path_);
     FillFigures(row, catchment.region, catchment.box, path_);
@@ -43,17 +45,16 @@ class BlnTask : public CatchmentTask {
 
 class BlnSource : public CatchmentSource {
  public:
-  explicit BlnSource(std::vector<FolderEntry> files) : files_(std::move(files)) {}
+  explicit BlnSource(std::vector<std::string> files) : files_(std::move(files)) {}
   const std::vector<AttributeColumn>& Attributes() const override { return no_attributes_; }
   std::optional<int64_t> Count() const override { return static_cast<int64_t>(files_.size()); }
   std::unique_ptr<CatchmentTask> Next() override {
     if (next_ == files_.size()) return nullptr;
-    const FolderEntry& file = files_[next_++];
-    return std::make_unique<BlnTask>(file.name, file.representable);
+    return std::make_unique<BlnTask>(files_[next_++]);
   }
 
  private:
-  std::vector<FolderEntry> files_;  // names with their folders
+  std::vector<std::string> files_;  // names with their folders
   size_t next_ = 0;
   std::vector<AttributeColumn> no_attributes_;
 };
@@ -69,18 +70,17 @@ bool HasBlnEnding(std::string_view name) {
 }
 
 std::unique_ptr<CatchmentSource> BlnFileSource(const std::string& name) {
-  return std::make_unique<BlnSource>(std::vector<FolderEntry>{{name, true}});
+  return std::make_unique<BlnSource>(std::vector<std::string>{name});
 }
 
 std::unique_ptr<CatchmentSource> BlnFolderSource(const std::string& folder,
-                                                 const std::vector<FolderEntry>& entries) {
-  std::vector<FolderEntry> files;
-  for (const FolderEntry& entry : entries) {
-    if (HasBlnEnding(entry.name)) files.push_back(entry);
+                                                 const std::vector<std::string>& names) {
+  std::vector<std::string> files;
+  for (const std::string& name : names) {
+    if (HasBlnEnding(name)) files.push_back(name);
   }
-  std::sort(files.begin(), files.end(),
-            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
-  for (FolderEntry& file : files) file.name = PathInFolder(folder, file.name);
+  std::sort(files.begin(), files.end());
+  for (std::string& file : files) file = PathInFolder(folder, file);
   return std::make_unique<BlnSource>(std::move(files));
 }
 

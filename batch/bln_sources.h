@@ -1,6 +1,7 @@
 // BLN files as catchments: one file, or every *.bln of a folder (the ending
 // in any case), sorted by name. Each file is one catchment named by its
 // name without the folder and the ending; its task reads the file itself.
+// Names are UTF-8, in any script.
 //   folder with b.bln, a.BLN, notes.txt -> catchments "a", "b"
 #ifndef VODOSBOR_BATCH_BLN_SOURCES_H_
 #define VODOSBOR_BATCH_BLN_SOURCES_H_
@@ -17,9 +18,9 @@ namespace vodosbor {
 bool HasBlnEnding(std::string_view name);
 
 std::unique_ptr<CatchmentSource> BlnFileSource(const std::string& name);
-// Needs at least one *.bln among the entries.
+// Needs at least one *.bln among the folder's file names.
 std::unique_ptr<CatchmentSource> BlnFolderSource(const std::string& folder,
-                                                 const std::vector<FolderEntry>& entries);
+                                                 const std::vector<std::string>& files);
 
 }  // namespace vodosbor
 

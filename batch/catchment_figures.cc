@@ -36,7 +36,7 @@ CatchmentFigures ComputeCatchmentFigures(const KeptRegion& region, const Contour
   try {
     geometry = ComputeGridGeometry(box);
   } catch (const Failure&) {
-    throw InputFormatError(texts::BoxGivesNoGrid(file_name, GeneralNumberText(box.xMin, '.'),
+    throw CatchmentInputError(texts::BoxGivesNoGrid(file_name, GeneralNumberText(box.xMin, '.'),
                                                  GeneralNumberText(box.xMax, '.'),
                                                  GeneralNumberText(box.yMin, '.'),
                                                  GeneralNumberText(box.yMax, '.')));
@@ -44,7 +44,7 @@ CatchmentFigures ComputeCatchmentFigures(const KeptRegion& region, const Contour
   // The centre calculator counts its lines and nodes in 32 bits.
   const int64_t grid_nodes = int64_t{kGridColumns} * geometry.nRow;
   if (grid_nodes > std::numeric_limits<int32_t>::max()) {
-    throw InputFormatError(texts::TooManyNodes(grid_nodes));
+    throw CatchmentInputError(texts::TooManyNodes(grid_nodes));
   }
   // The node coordinates as the blanked point file states them, so that the
   // sums take the digits the centre calculator reads, row by row from yMin.

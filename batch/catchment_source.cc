@@ -1,29 +1,22 @@
 #include "batch/catchment_source.h"
 
-#include <new>
-
 #include "batch/batch_texts.h"
-#include "text/failures.h"
+#include "grid/failure_text.h"
 
 namespace vodosbor {
 
 BatchRow CatchmentTask::Run() {
   BatchRow row;
-  // The outline reader's refusals name the file and the line themselves.
-  auto fail = [this, &row](const std::string& message) {
-    row.failed = true;
-    const std::string place = Place();
-    row.Tell(place.empty() || message.starts_with(place) ? message : place + ": " + message);
-  };
   try {
     row.name = Name();
     Compute(row);
-  } catch (const Failure& failure) {
-    fail(failure.Message());
-  } catch (const std::bad_alloc&) {
-    fail("Out of memory");
-  } catch (const std::exception& other) {
-    fail(other.what());
+  } catch (...) {
+    // The outline reader's refusals name the file and the line themselves.
+    const FailureText failure = TextOfCurrentFailure();
+    const std::string place = Place();
+    row.failed = true;
+    row.Tell(place.empty() || failure.text.starts_with(place) ? failure.text
+                                                                : place + ": " + failure.text);
   }
   row.attributes = std::move(attributes_);
   return row;

@@ -28,7 +28,7 @@ class CatchmentTask {
   virtual size_t Weight() const { return 1; }
 
  protected:
-  // The row's name (program text).
+  // The row's name (UTF-8).
   virtual std::string Name() const = 0;
   // Where a failure was met, put before its message ("Файл <name>"), or
   // empty when the row's name says it.
@@ -56,8 +56,8 @@ class CatchmentSource {
   virtual std::optional<int64_t> Count() const = 0;
   // The coordinate system of its catchments (WKT), when it has one.
   virtual std::optional<std::string> CoordinateSystem() const { return std::nullopt; }
-  // The files that the input consists of (program text), as its reader
-  // names them: for a shapefile its .shp, .shx, .dbf, .prj, .cpg...; none
+  // The files that the input consists of (UTF-8), as its reader names
+  // them: for a shapefile its .shp, .shx, .dbf, .prj, .cpg...; none
   // when it cannot tell.
   virtual std::vector<std::string> Files() const { return {}; }
   // The next catchment's task, or nullptr after the last.

@@ -8,46 +8,17 @@
 namespace vodosbor {
 namespace {
 
-// Byte 0x98, the one that Windows-1251 leaves undefined, becomes "?".
-std::string Utf8(std::string_view program_text) {
-  std::string text(program_text);
-  for (char& c : text) {
-    if (c == '\x98') c = '?';
-  }
-  return *Utf8FromCp1251(text);
-}
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-template <typename T>
-std::string Figure(const std::optional<T>& value) {
-  if (!value) return {};
-  if constexpr (std::is_integral_v<T>) {
-    return std::to_string(*value);
-  } else {
-    return GeneralNumberText(*value, '.');
-  }
-}
-
-std::string AttributeText(const AttributeValue& value) {
-  return std::visit(
-      [](const auto& v) -> std::string {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>) {
-          return {};
-        } else if constexpr (std::is_same_v<T, int64_t>) {
-          return std::to_string(v);
-        } else if constexpr (std::is_same_v<T, double>) {
-          return GeneralNumberText(v, '.');
-        } else {
-          return CsvField(v);
-        }
-      },
-      value);
-}
+// Names and messages are UTF-8 already; what a layer gave in another code
+// is shown as Windows-1251.
+std::string Utf8(std::string_view text) { return Utf8ForMessage(text); }
 
 }  // namespace
 
-std::string CsvField(std::string_view utf8) {
-  if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(utf8);
+std::string CsvField(std::string_view utf8, CsvDialect dialect) {
+  const std::string_view special = dialect == CsvDialect::kRfc4180 ? ",\"\r\n" : ";\"\r\n";
+  if (utf8.find_first_of(special) == std::string_view::npos) return std::string(utf8);
   std::string quoted = "\"";
   for (char c : utf8) {
     if (c == '"') quoted += '"';
@@ -57,16 +28,53 @@ std::string CsvField(std::string_view utf8) {
   return quoted;
 }
 
-CsvTableWriter::CsvTableWriter(TextOutput& output, const std::vector<AttributeColumn>& attributes)
-    : output_(output) {
+CsvTableWriter::CsvTableWriter(TextOutput& output, const std::vector<AttributeColumn>& attributes,
+                               CsvDialect dialect)
+    : output_(output),
+      dialect_(dialect),
+      separator_(dialect == CsvDialect::kRfc4180 ? ',' : ';'),
+      decimal_mark_(dialect == CsvDialect::kRfc4180 ? '.' : ',') {
   std::string header;
+  if (dialect == CsvDialect::kSpreadsheet) header += kByteOrderMark;
+  bool first = true;
   for (std::string_view column : kTableColumns) {
-    if (!header.empty()) header += ',';
+    if (!first) header += separator_;
     header += column;
+    first = false;
   }
-  for (const AttributeColumn& column : attributes) header.append(",").append(CsvField(column.name));
+  for (const AttributeColumn& column : attributes) {
+    header += separator_;
+    header += Field(column.name);
+  }
   header += "\r\n";
   output_.Put(header);
+}
+
+template <typename T>
+std::string CsvTableWriter::Figure(const std::optional<T>& value) const {
+  if (!value) return {};
+  if constexpr (std::is_integral_v<T>) {
+    return std::to_string(*value);
+  } else {
+    return GeneralNumberText(*value, decimal_mark_);
+  }
+}
+
+std::string CsvTableWriter::AttributeText(const AttributeValue& value) const {
+  return std::visit(
+      [this](const auto& v) -> std::string {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          return {};
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+          return std::to_string(v);
+        } else if constexpr (std::is_same_v<T, double>) {
+          return GeneralNumberText(v, decimal_mark_);
+        } else {
+          return Field(v);
+        }
+      },
+      value);
 }
 
 void CsvTableWriter::Put(const BatchRow& row) {
@@ -77,17 +85,20 @@ void CsvTableWriter::Put(const BatchRow& row) {
       f.inside ? std::optional<double>(f.inside->distance) : std::nullopt;
   const std::string inside = !f.grid_centre_inside ? "" : *f.grid_centre_inside ? "1" : "0";
   const std::string cells[] = {
-      CsvField(Utf8(row.name)), Figure(x(f.grid_centre)),   Figure(y(f.grid_centre)),
+      Field(Utf8(row.name)),      Figure(x(f.grid_centre)),   Figure(y(f.grid_centre)),
       Figure(x(f.area_centroid)), Figure(y(f.area_centroid)), Figure(x(f.inside)),
-      Figure(y(f.inside)),      Figure(distance),           Figure(f.kept_nodes),
-      Figure(f.blanked_nodes),  Figure(f.area),             inside,
-      CsvField(Utf8(row.message))};
+      Figure(y(f.inside)),        Figure(distance),           Figure(f.kept_nodes),
+      Figure(f.blanked_nodes),    Figure(f.area),             inside,
+      Field(Utf8(row.message))};
   line_.clear();
   for (const std::string& cell : cells) {
-    if (&cell != cells) line_ += ',';
+    if (&cell != cells) line_ += separator_;
     line_ += cell;
   }
-  for (const AttributeValue& value : row.attributes) line_.append(",").append(AttributeText(value));
+  for (const AttributeValue& value : row.attributes) {
+    line_ += separator_;
+    line_ += AttributeText(value);
+  }
   line_ += "\r\n";
   output_.Put(line_);
 }

@@ -36,7 +36,7 @@ constexpr int kMostSplitsOfAnEdge = 16;
 constexpr size_t kMostPoints = size_t{1} << 20;
 
 [[noreturn]] void FailProjection() {
-  throw InputFormatError(WithGdalDetail(texts::kProjectionFailed));
+  throw CatchmentInputError(WithGdalDetail(texts::kProjectionFailed));
 }
 
 // A point of a ring being split, with the piece from it to the next point.
@@ -135,10 +135,10 @@ void Split(const EqualAreaFrame& frame, Rings& rings, double tolerance, double l
           continue;
         }
         if (point.splits == kMostSplitsOfAnEdge) {
-          throw InputFormatError(texts::TooManyProjectedPoints(1LL << kMostSplitsOfAnEdge));
+          throw CatchmentInputError(texts::TooManyProjectedPoints(1LL << kMostSplitsOfAnEdge));
         }
         if (++points > kMostPoints) {
-          throw InputFormatError(
+          throw CatchmentInputError(
               texts::TooManyProjectedPoints(static_cast<long long>(kMostPoints)));
         }
         ++point.splits;
@@ -274,7 +274,7 @@ void FillEqualAreaFigures(BatchRow& row, const KeptRegion& region, const std::st
   try {
     ComputeGridGeometry(box);
   } catch (const Failure&) {
-    throw InputFormatError(texts::BoxGivesNoGrid(
+    throw CatchmentInputError(texts::BoxGivesNoGrid(
         file_name, GeneralNumberText(layer_box.xMin, '.'), GeneralNumberText(layer_box.xMax, '.'),
         GeneralNumberText(layer_box.yMin, '.'), GeneralNumberText(layer_box.yMax, '.')));
   }

@@ -32,7 +32,7 @@ namespace vodosbor {
 // transformation made once for each worker thread and layer.
 class EqualAreaFrame {
  public:
-  // layer_wkt: the layer's coordinate system. Raises InputFormatError when
+  // layer_wkt: the layer's coordinate system. Raises CatchmentInputError when
   // PROJ cannot make the projection.
   EqualAreaFrame(const std::string& layer_wkt, const ContourBounds& box);
   // Layer coordinates to the projection's metres, in place.
@@ -41,7 +41,7 @@ class EqualAreaFrame {
   // half a turn of the box's middle.
   Vertex Back(Vertex point) const;
   // The region in the projection's metres, its edges split as above.
-  // Raises InputFormatError when that takes more points than a catchment
+  // Raises CatchmentInputError when that takes more points than a catchment
   // may hold (a feature that reaches round to the far side of the Earth).
   KeptRegion Project(const KeptRegion& region) const;
 

@@ -38,7 +38,7 @@ class RegionBuilder {
       default:
         // Named as a whole: a collection with one line in it is no polygon
         // either, whatever its other members are.
-        throw InputFormatError(texts::NotAPolygon(OGRGeometryTypeToName(whole_.getGeometryType())));
+        throw CatchmentInputError(texts::NotAPolygon(OGRGeometryTypeToName(whole_.getGeometryType())));
     }
   }
 
@@ -81,7 +81,7 @@ class RegionBuilder {
       // A NaN would pass every comparison of the sweeps unseen and leave
       // NaN in the sums; an infinity makes the box infinite.
       if (!std::isfinite(x) || !std::isfinite(y)) {
-        throw InputFormatError(texts::VertexNotFinite(feature_, numbered_, x, y));
+        throw CatchmentInputError(texts::VertexNotFinite(feature_, numbered_, x, y));
       }
       vertices.push_back({x, y});
     }
@@ -122,13 +122,13 @@ KeptRegion RegionOfGeometry(const OGRGeometry& geometry, std::string_view featur
   const OGRGeometry* g = &geometry;
   if (geometry.hasCurveGeometry(TRUE)) {
     straight.reset(geometry.getLinearGeometry());
-    if (!straight) throw InputFormatError(std::string(texts::kEmptyGeometry));
+    if (!straight) throw CatchmentInputError(std::string(texts::kEmptyGeometry));
     g = straight.get();
   }
   RegionBuilder builder(*g, feature);
   builder.AddSurfaces(*g);
   KeptRegion region = builder.Take();
-  if (region.vertices.empty()) throw InputFormatError(std::string(texts::kEmptyGeometry));
+  if (region.vertices.empty()) throw CatchmentInputError(std::string(texts::kEmptyGeometry));
   return region;
 }
 

@@ -20,7 +20,7 @@
 
 namespace vodosbor {
 
-// Raises InputFormatError for a geometry that keeps no area by its kind (a
+// Raises CatchmentInputError for a geometry that keeps no area by its kind (a
 // point, a line), has no vertex, or has a vertex that is no finite point;
 // feature: the feature's id, for that last message.
 KeptRegion RegionOfGeometry(const OGRGeometry& geometry, std::string_view feature);

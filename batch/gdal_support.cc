@@ -17,23 +17,9 @@ void StartGdal() {
   });
 }
 
-std::string GdalText(std::string_view program_text) {
-  std::string text(program_text);
-  for (char& c : text) {
-    if (c == '\x98') c = '?';
-  }
-  return *Utf8FromCp1251(text);
-}
+std::string GdalText(std::string_view name) { return std::string(name); }
 
-std::string ProgramTextOf(std::string_view utf8) {
-  if (std::optional<std::string> text = Cp1251FromUtf8(utf8)) return *text;
-  std::string text;
-  for (char c : utf8) {
-    // Keep what is plain ASCII; each byte of anything else becomes "?".
-    text += static_cast<unsigned char>(c) < 0x80 ? c : '?';
-  }
-  return text;
-}
+std::string ProgramTextOf(std::string_view text) { return Utf8ForMessage(text); }
 
 std::string LastGdalMessage(std::string_view otherwise) {
   const char* message = CPLGetLastErrorMsg();

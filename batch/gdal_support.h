@@ -1,6 +1,6 @@
 // What the GDAL files of the batch command share (built only with GDAL):
 // GDAL started once, with its messages kept for the program to word rather
-// than printed; names turned between the program's text and GDAL's UTF-8.
+// than printed. The batch command's text is UTF-8, as GDAL's is.
 #ifndef VODOSBOR_BATCH_GDAL_SUPPORT_H_
 #define VODOSBOR_BATCH_GDAL_SUPPORT_H_
 
@@ -12,12 +12,13 @@ namespace vodosbor {
 // Registers the drivers and silences GDAL's own printing; once per process.
 void StartGdal();
 
-// Program text (Windows-1251) as GDAL's UTF-8, and back ("?" for what
-// Windows-1251 lacks).
-std::string GdalText(std::string_view program_text);
-std::string ProgramTextOf(std::string_view utf8);
+// A name as GDAL takes it: the command's own UTF-8, unchanged.
+std::string GdalText(std::string_view name);
+// A text from GDAL (a layer's name, a message) as a message shows it: UTF-8
+// as it is, any other bytes read as Windows-1251.
+std::string ProgramTextOf(std::string_view text);
 
-// The last message GDAL left on this thread, as program text; `otherwise`
+// The last message GDAL left on this thread, in UTF-8; `otherwise`
 // when it left none.
 std::string LastGdalMessage(std::string_view otherwise);
 

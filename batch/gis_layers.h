@@ -26,7 +26,7 @@ namespace vodosbor {
 
 bool GisLayersAvailable();
 
-// Opens the dataset `name` (program text) and its layer `layer`, or its one
+// Opens the dataset `name` (UTF-8) and its layer `layer`, or its one
 // layer. Raises InputRefusal: kFailure when it cannot be read as a layer
 // (or this build has no GDAL), kUsage when it has several layers and none
 // is named or when equal_area asks metres of a layer without a coordinate

@@ -23,7 +23,7 @@ namespace {
 
 // What the tasks of one layer share; read-only once the layer is open.
 struct LayerFrame {
-  std::string file_name;  // the dataset's, program text
+  std::string file_name;  // the dataset's, UTF-8
   LayerSystem system;
   bool equal_area = false;
 };
@@ -105,7 +105,7 @@ class GdalTask : public CatchmentTask {
   std::string Name() const override { return id_; }
   std::string Place() const override { return {}; }
   void Compute(BatchRow& row) override {
-    if (!geometry_) throw InputFormatError(std::string(texts::kNoGeometry));
+    if (!geometry_) throw CatchmentInputError(std::string(texts::kNoGeometry));
     KeptRegion region = RegionOfGeometry(*geometry_, id_);
     geometry_.reset();
     const LayerSystem& system = frame_->system;
@@ -166,7 +166,7 @@ class GdalLayerSource : public CatchmentSource {
     std::vector<std::string> files;
     char** list = dataset_->GetFileList();
     for (char** file = list; file != nullptr && *file != nullptr; ++file) {
-      files.push_back(ProgramTextOf(*file));
+      files.emplace_back(*file);
     }
     CSLDestroy(list);
     return files;

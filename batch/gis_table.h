@@ -21,7 +21,7 @@ enum class GisFormat { kGeoJson, kGeoPackage };
 
 bool GisTablesAvailable();
 
-// name: program text; coordinate_system: WKT. Raises InputRefusal when the
+// name: UTF-8; coordinate_system: WKT. Raises InputRefusal when the
 // file cannot be made.
 std::unique_ptr<TableWriter> CreateGisTable(const std::string& name, GisFormat format,
                                             const std::vector<AttributeColumn>& attributes,

@@ -28,6 +28,7 @@
 #include "batch/gis_table.h"
 #include "batch/gis_texts.h"
 #include "batch/input_refusal.h"
+#include "grid/failure_text.h"
 #include "text/failures.h"
 #include "text/sequential_text_file.h"
 
@@ -112,7 +113,17 @@ int CodeOfErrno(int error) {
   }
 }
 
-std::string SystemMessage(int error) { return InputOutputError::MessageFor(CodeOfErrno(error)); }
+// The words of the text file object's failures, for the same failure met
+// here.
+std::string TextOf(const InputOutputError& failure) {
+  try {
+    throw failure;
+  } catch (...) {
+    return TextOfCurrentFailure().text;
+  }
+}
+
+std::string SystemMessage(int error) { return TextOf(InputOutputError(CodeOfErrno(error))); }
 
 // A folder of the writer's own beside the target, removed with everything
 // in it unless emptied.
@@ -149,10 +160,10 @@ class PrivateFolder {
 // at a time in a process, as GDAL keeps one redirection.
 class GeoJsonSink {
  public:
-  // name: program text. Raises what the text file object raises when the
-  // file cannot be made.
+  // name: UTF-8. Raises what the text file object raises when the file
+  // cannot be made.
   explicit GeoJsonSink(const std::string& name) {
-    file_.BindName(name);
+    file_.BindName(name, NameText::kUtf8);
     file_.CreateToWrite();
     active_ = this;
     VSIStdoutSetRedirection(&Write, nullptr);
@@ -178,10 +189,8 @@ class GeoJsonSink {
     try {
       sink->file_.PutText(std::string_view(static_cast<const char*>(data), size * count));
       return count;
-    } catch (const Failure& failure) {
-      sink->failure_ = failure.Message();
-    } catch (const std::exception& other) {
-      sink->failure_ = other.what();
+    } catch (...) {
+      sink->failure_ = TextOfCurrentFailure().text;
     }
     return 0;
   }
@@ -227,8 +236,8 @@ class GdalTableWriter : public TableWriter {
     } else {
       try {
         sink_ = std::make_unique<GeoJsonSink>(name_);
-      } catch (const Failure& failure) {
-        Fail(failure.Message());
+      } catch (const Failure&) {
+        Fail(TextOfCurrentFailure().text);
       }
       file = "/vsistdout/";
     }
@@ -321,8 +330,8 @@ class GdalTableWriter : public TableWriter {
       if (sink_->Failed()) Fail(*sink_->Failed());
       try {
         sink_->Finish();
-      } catch (const Failure& failure) {
-        Fail(failure.Message());
+      } catch (const Failure&) {
+        Fail(TextOfCurrentFailure().text);
       }
       return;
     }
@@ -335,7 +344,7 @@ class GdalTableWriter : public TableWriter {
   void CheckTarget() {
     struct stat status;
     if (stat(target_.c_str(), &status) != 0) return;  // a new file, or a failure met later
-    if (S_ISDIR(status.st_mode)) Fail(InputOutputError::MessageFor(kAccessDenied));
+    if (S_ISDIR(status.st_mode)) Fail(TextOf(InputOutputError(kAccessDenied)));
     // Opening without O_TRUNC tests the right and leaves the bytes alone.
     const int descriptor = open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) Fail(SystemMessage(errno));
@@ -370,7 +379,7 @@ class GdalTableWriter : public TableWriter {
     throw InputRefusal(RefusalKind::kFailure, texts::NotWritten(name_, why));
   }
 
-  std::string name_;     // program text
+  std::string name_;     // UTF-8, as a message shows it
   std::string target_;   // UTF-8
   bool geopackage_;
   std::optional<mode_t> mode_;  // of the file the table replaces

@@ -71,7 +71,7 @@ BENCHMARK(BM_ScriptBuilderReading)->Unit(benchmark::kMillisecond);
 void BM_OutlineReaderStrict(benchmark::State& state) {
   const std::string name = TheFiles().Path("strict.bln");
   SequentialTextFile file;
-  for (auto _ : state) benchmark::DoNotOptimize(ReadOutlineFile(file, name));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadOutlineFile(file, name, NameText::kUtf8));
   state.SetItemsProcessed(state.iterations() * (kVertices + 2));
 }
 BENCHMARK(BM_OutlineReaderStrict)->Unit(benchmark::kMillisecond);
@@ -80,7 +80,7 @@ BENCHMARK(BM_OutlineReaderStrict)->Unit(benchmark::kMillisecond);
 void BM_OutlineReaderColumns(benchmark::State& state) {
   const std::string name = TheFiles().Path("columns.bln");
   SequentialTextFile file;
-  for (auto _ : state) benchmark::DoNotOptimize(ReadOutlineFile(file, name));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadOutlineFile(file, name, NameText::kUtf8));
   state.SetItemsProcessed(state.iterations() * (kVertices + 2));
 }
 BENCHMARK(BM_OutlineReaderColumns)->Unit(benchmark::kMillisecond);
@@ -90,7 +90,7 @@ void BM_OutlineReaderManySmallFiles(benchmark::State& state) {
   SequentialTextFile file;
   for (auto _ : state) {
     for (int f = 0; f < kSmallFiles; ++f) {
-      benchmark::DoNotOptimize(ReadOutlineFile(file, TheFiles().SmallFile(f)));
+      benchmark::DoNotOptimize(ReadOutlineFile(file, TheFiles().SmallFile(f), NameText::kUtf8));
     }
   }
   state.SetItemsProcessed(state.iterations() * kSmallFiles);

@@ -43,7 +43,7 @@ Reading Read(const std::string& name) {
   Reading reading;
   SetDecimalMark(',');
   try {
-    reading.outlines = ReadOutlineFile(file, name);
+    reading.outlines = ReadOutlineFile(file, name, NameText::kUtf8);
     reading.read = true;
   } catch (const InputFormatError& refusal) {
     reading.refusal = refusal.Message();

@@ -31,7 +31,7 @@ CatchmentGrid LayCatchmentGrid(const std::vector<Outline>& outlines,
     // The script builder's own failure here is a bare division by zero or a
     // row count; the catchment commands say which file and which box.
     const ContourBounds& b = grid.bounds;
-    throw InputFormatError(texts::BoxGivesNoGrid(
+    throw CatchmentInputError(texts::BoxGivesNoGrid(
         contour_name, GeneralNumberText(b.xMin, '.'), GeneralNumberText(b.xMax, '.'),
         GeneralNumberText(b.yMin, '.'), GeneralNumberText(b.yMax, '.')));
   }

@@ -129,21 +129,22 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
   const std::string stem = FileStem(window);
   const std::string contour_name = stem + ".bln";
   const std::string point_name = stem + "_p.dat";
-  if (!FileIsPresent(contour_name)) return {true, texts::InputFileMissing(contour_name)};
-  if (!FileIsPresent(point_name)) return {true, texts::InputFileMissing(point_name)};
+  auto shown = [](const std::string& name) { return NameForMessage(name, NameText::kProgram); };
+  if (!FileIsPresent(contour_name)) return {true, texts::InputFileMissing(shown(contour_name))};
+  if (!FileIsPresent(point_name)) return {true, texts::InputFileMissing(shown(point_name))};
 
   PointDecimalMark mark;
   ReleaseOnExit release(file);
 
-  const std::vector<Outline> outlines = ReadOutlineFile(file, contour_name);
+  const std::vector<Outline> outlines = ReadOutlineFile(file, contour_name, NameText::kProgram);
   const ContourBounds box = OutlineBounds(outlines);
   PointTable nodes;
   const int32_t node_count = ReadNodeTable(file, point_name, window, nodes);
   bool any_kept = false;
   for (int32_t r = 0; r < node_count && !any_kept; ++r) any_kept = NodeIsKept(nodes, r);
   if (!any_kept) {
-    throw InputFormatError(
-        std::string(texts::kFile).append(point_name).append(texts::kAllNodesBlanked));
+    throw CatchmentInputError(
+        std::string(texts::kFileUtf8).append(shown(point_name)).append(texts::kAllNodesBlanked));
   }
 
   const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes, node_count);
@@ -152,9 +153,9 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
   if (svg_name) {
     file.BindName(*svg_name);
     file.CreateToWrite();
-    file.PutText(ReportSvg(outlines, nodes, node_count, report, window.NameText()));
+    file.PutText(ReportSvg(outlines, nodes, node_count, report, shown(window.NameText())));
     file.CloseText();
-    text.append(texts::kPictureIs).append(*svg_name).append("\n");
+    text.append(texts::kPictureIs).append(shown(*svg_name)).append("\n");
   }
   return {false, text};
 }

@@ -8,6 +8,7 @@
 #include "script/corner_file.h"
 #include "script/script_file.h"
 #include "script/script_texts.h"
+#include "text/code_page.h"
 #include "text/decimal_mark.h"
 #include "text/failures.h"
 
@@ -16,7 +17,8 @@ namespace vodosbor {
 CommandOutcome RunScriptAndGrid(CommandWindow& window, SequentialTextFile& file) {
   const std::string stem = FileStem(window);
   const std::string contour_name = stem + ".bln";
-  if (!FileIsPresent(contour_name)) return {true, texts::InputFileMissing(contour_name)};
+  const std::string shown_name = NameForMessage(contour_name, NameText::kProgram);
+  if (!FileIsPresent(contour_name)) return {true, texts::InputFileMissing(shown_name)};
   // The field texts become string literals of the script, as in the script
   // builder.
   RequireNoControlCharacters(window.FolderText(), texts::kFolderField);
@@ -25,9 +27,9 @@ CommandOutcome RunScriptAndGrid(CommandWindow& window, SequentialTextFile& file)
   PointDecimalMark mark;
   ReleaseOnExit release(file);
 
-  const std::vector<Outline> outlines = ReadOutlineFile(file, contour_name);
-  const CatchmentGrid grid = LayCatchmentGrid(outlines, contour_name);
-  if (grid.KeptCount() == 0) throw InputFormatError(texts::NoNodeKept(contour_name));
+  const std::vector<Outline> outlines = ReadOutlineFile(file, contour_name, NameText::kProgram);
+  const CatchmentGrid grid = LayCatchmentGrid(outlines, shown_name);
+  if (grid.KeptCount() == 0) throw CatchmentInputError(texts::NoNodeKept(shown_name));
   const std::vector<std::string> script =
       ScriptLines(window.FolderText(), window.NameText(), grid.bounds, grid.geometry);
 
@@ -42,7 +44,8 @@ CommandOutcome RunScriptAndGrid(CommandWindow& window, SequentialTextFile& file)
   file.CloseText();
 
   WritePointFile(file, stem, grid);
-  return {false, texts::ScriptCreated(stem) + "\n" + PointFileStatus(stem, grid, outlines)};
+  return {false, Utf8OfProgramText(texts::ScriptCreated(stem)) + "\n" +
+                     PointFileStatus(stem, grid, outlines)};
 }
 
 }  // namespace vodosbor

@@ -1,4 +1,4 @@
-// What the grid and report commands end with when no failure stops them:
+// What the grid, run and report commands end with when no failure stops them:
 // their result text, or the message that their input file is missing.
 // Failures leave them as exceptions, as in the window's commands.
 #ifndef VODOSBOR_GRID_COMMAND_OUTCOME_H_
@@ -10,7 +10,7 @@ namespace vodosbor {
 
 struct CommandOutcome {
   bool input_missing;
-  std::string text;  // program text (Windows-1251), may hold several lines
+  std::string text;  // UTF-8, may hold several lines
 };
 
 }  // namespace vodosbor

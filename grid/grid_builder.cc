@@ -5,19 +5,21 @@
 #include "grid/point_file_writer.h"
 #include "outline/outline_reader.h"
 #include "text/decimal_mark.h"
+#include "text/name_text.h"
 
 namespace vodosbor {
 
 CommandOutcome RunGridBuilder(CommandWindow& window, SequentialTextFile& file) {
   const std::string stem = FileStem(window);
   const std::string contour_name = stem + ".bln";
-  if (!FileIsPresent(contour_name)) return {true, texts::InputFileMissing(contour_name)};
+  const std::string shown_name = NameForMessage(contour_name, NameText::kProgram);
+  if (!FileIsPresent(contour_name)) return {true, texts::InputFileMissing(shown_name)};
 
   PointDecimalMark mark;
   ReleaseOnExit release(file);
 
-  const std::vector<Outline> outlines = ReadOutlineFile(file, contour_name);
-  const CatchmentGrid grid = LayCatchmentGrid(outlines, contour_name);
+  const std::vector<Outline> outlines = ReadOutlineFile(file, contour_name, NameText::kProgram);
+  const CatchmentGrid grid = LayCatchmentGrid(outlines, shown_name);
   WritePointFile(file, stem, grid);
   return {false, PointFileStatus(stem, grid, outlines)};
 }
@@ -32,8 +34,10 @@ void WritePointFile(SequentialTextFile& file, const std::string& stem, const Cat
 std::string PointFileStatus(std::string_view stem, const CatchmentGrid& grid,
                             const std::vector<Outline>& outlines) {
   const int64_t kept = grid.KeptCount();
-  std::string status = texts::PointFileCreated(stem, grid.geometry.nRow, kept,
-                                               static_cast<long long>(grid.kept.size()) - kept);
+  std::string status =
+      texts::PointFileCreated(NameForMessage(std::string(stem), NameText::kProgram),
+                              grid.geometry.nRow, kept,
+                              static_cast<long long>(grid.kept.size()) - kept);
   if (OnlyInsidesBlanked(outlines)) status.append("\n").append(texts::kOnlyInsideBlanked);
   return status;
 }

@@ -19,9 +19,8 @@ std::string Number(double value) {
   return text;
 }
 
-// Program text as XML character data in UTF-8.
-std::string XmlText(std::string_view program_text) {
-  std::string utf8 = Utf8FromCp1251(program_text).value_or("?");
+// UTF-8 text as XML character data.
+std::string XmlText(std::string_view utf8) {
   std::string escaped;
   for (char c : utf8) {
     switch (c) {

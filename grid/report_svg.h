@@ -25,7 +25,7 @@ inline constexpr std::string_view kGridCentreColour = "#e00000";
 inline constexpr std::string_view kAreaCentroidColour = "#ff8c00";
 inline constexpr std::string_view kInsidePointColour = "#c000c0";
 
-// name: the name field's text (Windows-1251), shown in the title.
+// name: the name field's text in UTF-8, shown in the title.
 std::string ReportSvg(const std::vector<Outline>& outlines, const PointTable& nodes,
                       int32_t node_count, const CatchmentReport& report, std::string_view name);
 

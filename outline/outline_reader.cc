@@ -7,6 +7,7 @@
 #include "commands/outline_header.h"
 #include "outline/outline_line.h"
 #include "outline/outline_texts.h"
+#include "text/code_page.h"
 #include "text/failures.h"
 #include "text/float_env.h"
 #include "text/number_text.h"
@@ -20,18 +21,26 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr double kVerticesReservedAtMost = 65536;
 
 // A line as a refusal quotes it: without blanks at its ends, a tab shown as a
-// space and other control bytes as "?", cut after 60 bytes so that a long
-// line stays readable.
+// space and other control bytes as "?", in UTF-8 (a line in Windows-1251
+// turned into it), cut after 60 characters so that a long line stays
+// readable.
 std::string Quoted(std::string_view line) {
   constexpr size_t kLongest = 60;
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-  std::string quoted(line.substr(0, kLongest));
-  for (char& c : quoted) {
+  std::string text = Utf8ForMessage(line);
+  std::string quoted;
+  size_t characters = 0;
+  for (char c : text) {
+    const bool starts_character = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (starts_character && characters++ == kLongest) {
+      quoted += "...";
+      break;
+    }
     if (c == '\t') c = ' ';
     if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    quoted += c;
   }
-  if (line.size() > kLongest) quoted += "...";
   return quoted;
 }
 
@@ -65,11 +74,12 @@ double HeaderValue(long double value) { return static_cast<double>(value); }
 
 }  // namespace
 
-std::vector<Outline> ReadOutlineFile(SequentialTextFile& file, const std::string& name) {
+std::vector<Outline> ReadOutlineFile(SequentialTextFile& file, const std::string& name,
+                                     NameText text) {
   ReleaseOnExit release(file);
-  file.BindName(name);
+  file.BindName(name, text);
   file.OpenToRead();
-  OutlineParser parser(name);
+  OutlineParser parser(NameForMessage(name, text));
   std::string line;
   while (!file.AtTextEnd()) {
     file.NextLine(line);
@@ -86,7 +96,7 @@ void OutlineParser::TakeLine(std::string_view line) {
   if (line_ == 1) {
     if (line.starts_with(kUtf8Mark)) line.remove_prefix(kUtf8Mark.size());
     if (line.starts_with("\xFF\xFE") || line.starts_with("\xFE\xFF")) {
-      throw InputFormatError(texts::Utf16Text(file_name_));
+      throw CatchmentInputError(texts::Utf16Text(file_name_));
     }
   }
   if (IsBlankLine(line)) return;
@@ -111,19 +121,19 @@ void OutlineParser::TakeHeader(std::string_view line) {
     // After a complete outline a line that is no header most often means
     // that the count above promised too few vertices.
     const Outline& last = outlines_.back();
-    throw InputFormatError(texts::NextHeaderExpected(file_name_, line_, last.header_line,
+    throw CatchmentInputError(texts::NextHeaderExpected(file_name_, line_, last.header_line,
                                                      static_cast<long long>(last.vertices.size()),
                                                      Quoted(line)));
   }
-  if (!count) throw InputFormatError(texts::HeaderExpected(file_name_, line_, Quoted(line)));
+  if (!count) throw CatchmentInputError(texts::HeaderExpected(file_name_, line_, Quoted(line)));
   if (!IsVertexCount(HeaderValue(*count))) {
-    throw InputFormatError(texts::HeaderCountInvalid(file_name_, line_, Quoted(header.count)));
+    throw CatchmentInputError(texts::HeaderCountInvalid(file_name_, line_, Quoted(header.count)));
   }
   bool blanks_inside = false;
   if (!header.flag.empty()) {
     const std::optional<long double> flag = NumberValue(header.flag);
     if (!flag || !IsBlankingFlag(HeaderValue(*flag))) {
-      throw InputFormatError(texts::HeaderFlagInvalid(file_name_, line_, Quoted(header.flag)));
+      throw CatchmentInputError(texts::HeaderFlagInvalid(file_name_, line_, Quoted(header.flag)));
     }
     blanks_inside = HeaderValue(*flag) == 1.0;
   }
@@ -143,12 +153,12 @@ void OutlineParser::TakeVertex(std::string_view line) {
   const Outline& outline = outlines_.back();
   const VertexFields fields = SplitVertexLine(line);
   if (fields.fault == VertexLineFault::kDecimalComma) {
-    throw InputFormatError(texts::DecimalCommaLine(file_name_, line_, Quoted(line)));
+    throw CatchmentInputError(texts::DecimalCommaLine(file_name_, line_, Quoted(line)));
   }
   const long long index = static_cast<long long>(outline.vertices.size()) + 1;
   auto not_a_vertex = [&]() {
-    return InputFormatError(texts::VertexExpected(file_name_, line_, index, promised_text_,
-                                                  outline.header_line, Quoted(line)));
+    return CatchmentInputError(texts::VertexExpected(file_name_, line_, index, promised_text_,
+                                                     outline.header_line, Quoted(line)));
   };
   if (fields.fault == VertexLineFault::kMissingField) throw not_a_vertex();
   const std::optional<long double> x = NumberValue(fields.x);
@@ -169,15 +179,15 @@ double OutlineParser::Coordinate(long double value, std::string_view text) const
   try {
     return StoreDouble(value);
   } catch (const FloatingPointError&) {
-    throw InputFormatError(texts::NumberTooLarge(file_name_, line_, Quoted(text)));
+    throw CatchmentInputError(texts::NumberTooLarge(file_name_, line_, Quoted(text)));
   }
 }
 
 std::vector<Outline> OutlineParser::TakeOutlines() {
-  if (outlines_.empty()) throw InputFormatError(texts::NoOutline(file_name_));
+  if (outlines_.empty()) throw CatchmentInputError(texts::NoOutline(file_name_));
   if (open_) {
     const Outline& last = outlines_.back();
-    throw InputFormatError(
+    throw CatchmentInputError(
         texts::HeaderCountBeyondFile(file_name_, last.header_line, promised_text_,
                                      static_cast<long long>(last.vertices.size())));
   }

@@ -45,11 +45,12 @@
 
 namespace vodosbor {
 
-// Reads the named file (8-bit program text) through `file`, which it leaves
-// closed, also after a failure. The file must exist: a missing one raises the
+// Reads the named file through `file`, which it leaves closed, also after a
+// failure; the refusals name it in UTF-8. The file must exist: a missing one raises the
 // text file object's InputOutputError, as does a file that cannot be read.
 // One text file object can read any number of files in turn.
-std::vector<Outline> ReadOutlineFile(SequentialTextFile& file, const std::string& name);
+std::vector<Outline> ReadOutlineFile(SequentialTextFile& file, const std::string& name,
+                                     NameText text);
 
 // The same reading from any source of lines: hand it the lines of one file in
 // order, without their line ends, then take the outlines.
@@ -57,7 +58,7 @@ std::vector<Outline> ReadOutlineFile(SequentialTextFile& file, const std::string
 //   parser.TakeLine("3,0"); parser.TakeLine("0,0"); ...; parser.TakeOutlines();
 class OutlineParser {
  public:
-  // file_name: how the refusals name the file.
+  // file_name: how the refusals name the file (UTF-8).
   explicit OutlineParser(std::string file_name);
 
   // Refuses a line that does not fit where it stands.

@@ -117,4 +117,28 @@ std::string Cp1251FromUtf8(std::string_view text, char lost) {
   return out;
 }
 
+std::string Utf8OfProgramText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (char c : text) {
+    const uint32_t code = UnicodeOf(static_cast<unsigned char>(c));
+    AppendUtf8(out, code == 0 && c != '\0' ? '?' : code);
+  }
+  return out;
+}
+
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = DecodeUtf8At(text, i).length;
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::string Utf8ForMessage(std::string_view text) {
+  if (IsUtf8(text)) return std::string(text);
+  return Utf8OfProgramText(text);
+}
+
 }  // namespace vodosbor

@@ -31,12 +31,22 @@ std::string InvalidNumberMessage(std::string_view text) {
 InvalidNumberError::InvalidNumberError(std::string_view text)
     : Failure(InvalidNumberMessage(text)) {}
 
+namespace {
+std::string NotARegularFileMessage(std::string_view name, bool utf8_name) {
+  if (utf8_name) {
+    return std::string("Файл ").append(name).append(" не является обычным файлом");
+  }
+  return std::string("\xD4\xE0\xE9\xEB ")
+      .append(name)
+      .append(" \xED\xE5 \xFF\xE2\xEB\xFF\xE5\xF2\xF1\xFF "
+              "\xEE\xE1\xFB\xF7\xED\xFB\xEC \xF4\xE0\xE9\xEB\xEE\xEC");
+}
+}  // namespace
+
 // "Файл <name> не является обычным файлом"
-NotARegularFileError::NotARegularFileError(std::string_view name)
-    : Failure(std::string("\xD4\xE0\xE9\xEB ")
-                  .append(name)
-                  .append(" \xED\xE5 \xFF\xE2\xEB\xFF\xE5\xF2\xF1\xFF "
-                          "\xEE\xE1\xFB\xF7\xED\xFB\xEC \xF4\xE0\xE9\xEB\xEE\xEC")) {}
+NotARegularFileError::NotARegularFileError(std::string_view name, bool utf8_name)
+    : Failure(NotARegularFileMessage(name, utf8_name),
+              utf8_name ? MessageText::kUtf8 : MessageText::kProgram) {}
 
 namespace {
 const char* FloatingPointMessage(FloatingPointKind kind) {

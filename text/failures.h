@@ -1,5 +1,7 @@
 // The failures a command can end with. Each carries its message in the
-// program's 8-bit text (Windows-1251); an input/output failure also its code.
+// program's 8-bit text (Windows-1251), or, raised by the catchment commands,
+// whose names may be in any script, in UTF-8; an input/output failure also
+// its code.
 // The operation that meets a failure raises it, the commands catch nothing,
 // and the click dispatch shows the message in the error box.
 #ifndef VODOSBOR_TEXT_FAILURES_H_
@@ -11,15 +13,21 @@
 
 namespace vodosbor {
 
+// The text a failure's message is in.
+enum class MessageText { kProgram, kUtf8 };
+
 class Failure : public std::runtime_error {
  public:
-  explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+  explicit Failure(const std::string& message, MessageText text = MessageText::kProgram)
+      : std::runtime_error(message), message_(message), text_(text) {}
   // The whole message. what() ends at a NUL byte, which the text of an
   // invalid number can hold; Message() keeps it and everything after it.
   const std::string& Message() const { return message_; }
+  MessageText Text() const { return text_; }
 
  private:
   std::string message_;
+  MessageText text_;
 };
 
 // A failed file operation.
@@ -73,11 +81,11 @@ class FloatingPointError : public Failure {
 
 // An input that is no regular file, such as a named pipe or a device: a read
 // from it could wait for ever or never reach an end, so it is refused as it
-// is opened, before a byte is read.
+// is opened, before a byte is read. The message is in the text of the name.
 //   "Файл <name> не является обычным файлом"
 class NotARegularFileError : public Failure {
  public:
-  explicit NotARegularFileError(std::string_view name);
+  explicit NotARegularFileError(std::string_view name, bool utf8_name = false);
 };
 
 // An input file that the program refuses because it lies outside the format
@@ -85,6 +93,13 @@ class NotARegularFileError : public Failure {
 class InputFormatError : public Failure {
  public:
   using Failure::Failure;
+};
+
+// The same refusal from the catchment commands, in UTF-8.
+class CatchmentInputError : public InputFormatError {
+ public:
+  explicit CatchmentInputError(const std::string& message)
+      : InputFormatError(message, MessageText::kUtf8) {}
 };
 
 }  // namespace vodosbor

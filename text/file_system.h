@@ -1,7 +1,7 @@
 // The system calls behind SequentialTextFile and FileIsPresent. One file per
 // system implements this header (file_system_posix.cc, file_system_win32.cc);
 // the build picks it. Names come in the program's 8-bit text (Windows-1251)
-// and are turned into the system's form here.
+// or in UTF-8 (text/name_text.h) and are turned into the system's form here.
 //
 // The system's errors become InputOutputError codes: 2 a missing file, 3 a
 // missing folder, 4 too many open files, 5 access denied or a folder, 32 a
@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "text/name_text.h"
+
 namespace vodosbor {
 
 constexpr size_t kMaxNameLength = 259;
@@ -21,11 +23,13 @@ constexpr size_t kMaxNameLength = 259;
 class OpenFile {
  public:
   // Opens an existing file for reading only; others may read it meanwhile.
-  static std::unique_ptr<OpenFile> ForReading(const std::string& name);
+  static std::unique_ptr<OpenFile> ForReading(const std::string& name,
+                                              NameText text = NameText::kProgram);
   // Checks that the named file could be written (a read-only file or a folder
   // in its place fails with 5, a missing folder with 3), then opens a new
   // temporary file in the same folder for writing.
-  static std::unique_ptr<OpenFile> ForWriting(const std::string& name);
+  static std::unique_ptr<OpenFile> ForWriting(const std::string& name,
+                                              NameText text = NameText::kProgram);
 
   // Releases the handle without raising; a temporary file that Finish did not
   // put in place is removed.
@@ -51,6 +55,14 @@ class OpenFile {
 // The existence test's lookup: true when the first directory entry that the
 // name finds (wildcards "*" and "?" in its last part match) is not a folder.
 bool SystemFileIsPresent(const std::string& name);
+
+// Whether a UTF-8 name names something that is not a folder; no wildcards.
+bool Utf8FileIsPresent(const std::string& name);
+
+// Whether two UTF-8 names reach one and the same file, whatever the ways
+// they take (links, "..", another case on a system that ignores case);
+// false when either is not there.
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace vodosbor
 

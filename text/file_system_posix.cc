@@ -1,5 +1,5 @@
-// The file layer on POSIX systems. Names arrive in Windows-1251 and are
-// turned into UTF-8 at the system call.
+// The file layer on POSIX systems. Names in Windows-1251 are turned into
+// UTF-8 at the system call; UTF-8 names go to it as they are.
 //
 // How errno becomes an InputOutputError code:
 //   ENOENT                         2 when the folder exists, 3 when it does not
@@ -94,11 +94,15 @@ bool IsFolder(const std::string& path) {
   RaiseErrno(error);
 }
 
-// The system's form of a program name, or the failure for a name without one.
-std::string SystemName(const std::string& name) {
+// The system's form of a name, or the failure for a name without one. The
+// limit of 259 characters is the program text's; a UTF-8 name meets the
+// system's own.
+std::string SystemName(const std::string& name, NameText text) {
+  if (name.find('\0') != std::string::npos) throw InputOutputError(kInvalidName);
+  if (text == NameText::kUtf8) return name;
   if (name.size() > kMaxNameLength) throw InputOutputError(kNameTooLong);
   std::optional<std::string> utf8 = Utf8FromCp1251(name);
-  if (!utf8 || name.find('\0') != std::string::npos) throw InputOutputError(kInvalidName);
+  if (!utf8) throw InputOutputError(kInvalidName);
   return *std::move(utf8);
 }
 
@@ -178,8 +182,8 @@ OpenFile::~OpenFile() {
   if (!system_->temporary.empty()) unlink(system_->temporary.c_str());
 }
 
-std::unique_ptr<OpenFile> OpenFile::ForReading(const std::string& name) {
-  std::string path = SystemName(name);
+std::unique_ptr<OpenFile> OpenFile::ForReading(const std::string& name, NameText text) {
+  std::string path = SystemName(name, text);
   auto system = std::make_unique<System>();
   // Opening a named pipe waits for a writer: without O_NONBLOCK the open
   // returns at once, and the pipe is refused below.
@@ -190,14 +194,14 @@ std::unique_ptr<OpenFile> OpenFile::ForReading(const std::string& name) {
   struct stat status;
   if (fstat(descriptor, &status) != 0) RaiseErrno(errno);
   if (S_ISDIR(status.st_mode)) throw InputOutputError(kAccessDenied);
-  if (!S_ISREG(status.st_mode)) throw NotARegularFileError(name);
+  if (!S_ISREG(status.st_mode)) throw NotARegularFileError(name, text == NameText::kUtf8);
   const int flags = fcntl(descriptor, F_GETFL);
   if (flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) RaiseErrno(errno);
   return file;
 }
 
-std::unique_ptr<OpenFile> OpenFile::ForWriting(const std::string& name) {
-  std::string path = SystemName(name);
+std::unique_ptr<OpenFile> OpenFile::ForWriting(const std::string& name, NameText text) {
+  std::string path = SystemName(name, text);
   if (path.empty()) throw InputOutputError(kPathNotFound);  // nothing to create
   std::optional<mode_t> mode;
   try {
@@ -274,6 +278,19 @@ bool SystemFileIsPresent(const std::string& name) {
   }
   closedir(directory);
   return present;
+}
+
+bool Utf8FileIsPresent(const std::string& name) {
+  struct stat status;
+  return name.find('\0') == std::string::npos && stat(name.c_str(), &status) == 0 &&
+         !S_ISDIR(status.st_mode);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return a.find('\0') == std::string::npos && b.find('\0') == std::string::npos &&
+         stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace vodosbor

@@ -1,30 +1,32 @@
-// Folders through the A functions, as the file layer names files: the names
-// come in the system's 8-bit code page, which the system has already given
-// "?" for a character it lacks; "?" can be no part of a real file's name.
+// Folders through the system's wide-character calls, the names turned
+// between UTF-8 and UTF-16, so that a name in any script comes through.
 #include <windows.h>
 
 #include "text/folder_listing.h"
+#include "text/wide_text_win32.h"
 
 namespace vodosbor {
 
-std::optional<std::vector<FolderEntry>> FolderFiles(const std::string& folder) {
+std::optional<std::vector<std::string>> FolderFiles(const std::string& folder) {
   if (!FolderIsPresent(folder)) return std::nullopt;
-  std::vector<FolderEntry> entries;
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(PathInFolder(folder, "*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return entries;
+  const std::optional<std::wstring> pattern = WideFromUtf8(PathInFolder(folder, "*"));
+  if (!pattern) return std::nullopt;
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(pattern->c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    const std::string name = found.cFileName;
-    entries.push_back({name, name.find('?') == std::string::npos});
-  } while (FindNextFileA(search, &found));
+    names.push_back(Utf8FromWide(found.cFileName));
+  } while (FindNextFileW(search, &found));
   FindClose(search);
-  return entries;
+  return names;
 }
 
 bool FolderIsPresent(const std::string& name) {
-  if (name.find('\0') != std::string::npos) return false;
-  const DWORD attributes = GetFileAttributesA(name.c_str());
+  const std::optional<std::wstring> wide = WideFromUtf8(name);
+  if (!wide) return false;
+  const DWORD attributes = GetFileAttributesW(wide->c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

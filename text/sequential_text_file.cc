@@ -41,14 +41,15 @@ SequentialTextFile::SequentialTextFile() = default;
 
 SequentialTextFile::~SequentialTextFile() { Release(); }
 
-void SequentialTextFile::BindName(std::string name) {
+void SequentialTextFile::BindName(std::string name, NameText text) {
   Release();
   name_ = std::move(name);
+  name_text_ = text;
 }
 
 void SequentialTextFile::OpenToRead() {
   if (IsOpen()) CloseText();
-  file_ = OpenFile::ForReading(name_);
+  file_ = OpenFile::ForReading(name_, name_text_);
   if (!buffer_) buffer_ = NewBuffer();
   mode_ = Mode::kReading;
   begin_ = end_ = 0;
@@ -57,7 +58,7 @@ void SequentialTextFile::OpenToRead() {
 
 void SequentialTextFile::CreateToWrite() {
   if (IsOpen()) CloseText();
-  file_ = OpenFile::ForWriting(name_);
+  file_ = OpenFile::ForWriting(name_, name_text_);
   if (!buffer_) buffer_ = NewBuffer();
   mode_ = Mode::kWriting;
   begin_ = end_ = 0;

@@ -27,6 +27,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/name_text.h"
+
 namespace vodosbor {
 
 class OpenFile;  // the platform's open file, text/file_system.h
@@ -52,10 +54,12 @@ class SequentialTextFile {
   SequentialTextFile(const SequentialTextFile&) = delete;
   SequentialTextFile& operator=(const SequentialTextFile&) = delete;
 
-  // Binds the file to a name (8-bit program text) in the closed state. A file
-  // still open under an earlier name is released first.
-  void BindName(std::string name);
+  // Binds the file to a name (8-bit program text, or UTF-8 for the batch
+  // command) in the closed state. A file still open under an earlier name is
+  // released first.
+  void BindName(std::string name, NameText text = NameText::kProgram);
   const std::string& Name() const { return name_; }
+  NameText NameTextOf() const { return name_text_; }
 
   // Opens the bound file for reading at its first byte; closes an open file
   // first, so on a file open for reading it starts again at the first line.
@@ -95,6 +99,7 @@ class SequentialTextFile {
   void WriteOrRelease(const char* data, size_t size);
 
   std::string name_;
+  NameText name_text_ = NameText::kProgram;
   Mode mode_ = Mode::kClosed;
   std::unique_ptr<OpenFile> file_;
   std::unique_ptr<char[]> buffer_;

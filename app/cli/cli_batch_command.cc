@@ -1,10 +1,8 @@
 #include "app/cli/cli_batch_command.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "app/cli/cli_batch_platform.h"
 #include "app/cli/cli_commands.h"
@@ -17,18 +15,15 @@ namespace vodosbor {
 
 namespace {
 
-constexpr int kExitInterrupted = 130;
 constexpr auto kProgressInterval = std::chrono::milliseconds(250);
 constexpr int kFailuresShown = 10;
 
-std::string ProgramText(std::string_view utf8) { return Cp1251FromUtf8(utf8).value_or("?"); }
+constexpr std::string_view kUsage =
+    "Использование: vodosbor-cli batch [--out ФАЙЛ] [--format csv|geojson|gpkg] [--excel] "
+    "[--layer СЛОЙ] [--equal-area] [--jobs N] [--] ВХОД...\n";
 
-int Refuse(std::string_view utf8) {
-  PrintError(ProgramText(
-      std::string("batch: ")
-          .append(utf8)
-          .append("\nИспользование: vodosbor-cli batch [--out ФАЙЛ] [--format csv|geojson|gpkg] "
-                  "[--layer СЛОЙ] [--equal-area] [--jobs N] ВХОД...\n")));
+int Refuse(std::string_view why) {
+  PrintErrorUtf8(std::string("batch: ").append(why).append("\n").append(kUsage));
   return kExitUsage;
 }
 
@@ -69,14 +64,14 @@ class CliBatchFeedback : public BatchFeedback {
     if (total && rate > 0) {
       line.append(", осталось ").append(Duration(static_cast<double>(*total - done) / rate));
     }
-    PrintError(ProgramText("\r" + line + "\x1b[K"));
+    PrintErrorUtf8("\r" + line + "\x1b[K");
     progress_shown_ = true;
   }
 
   void RowFailed(const BatchRow& row) override {
     if (++failures_ > kFailuresShown) return;
     EndProgress();
-    PrintError(row.name + ": " + row.message + "\n");  // the name is the feature's id
+    PrintErrorUtf8(row.name + ": " + row.message + "\n");
   }
 
   bool Interrupted() override { return InterruptCatcher::Requested(); }
@@ -85,9 +80,11 @@ class CliBatchFeedback : public BatchFeedback {
   void EndProgress() {
     if (!progress_shown_) return;
     progress_shown_ = false;
-    PrintError("\r\x1b[K");
+    PrintErrorUtf8("\r\x1b[K");
   }
-  int64_t FailuresNotShown() const { return failures_ > kFailuresShown ? failures_ - kFailuresShown : 0; }
+  int64_t FailuresNotShown() const {
+    return failures_ > kFailuresShown ? failures_ - kFailuresShown : 0;
+  }
 
  private:
   bool terminal_;
@@ -118,27 +115,30 @@ TableFormat FormatOfName(std::string_view name) {
   return TableFormat::kCsv;
 }
 
-int DefaultJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
-
-}  // namespace
-
-std::optional<int> RunBatchFromArguments(const std::vector<std::string>& arguments) {
-  // A name that the program's 8-bit text cannot hold names no file it can
-  // open: a failure of the command, as for the window's fields.
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    if (arguments[i].find(kLostCharacter) != std::string::npos) {
-      PrintError(ProgramText("batch: в аргументе " + std::to_string(i + 1) +
-                             " есть знак, которого нет в кодировке Windows-1251\n"));
-      return kExitFailure;
-    }
-  }
+// The options read from the command line, or the exit status of a refusal.
+struct ReadOptions {
   BatchOptions options;
-  options.jobs = DefaultJobs();
+  bool excel = false;
+  std::optional<int> refused;
+};
+
+// Options take the forms "--name VALUE" and "--name=VALUE", anywhere among
+// the inputs; "--" ends them. An argument that begins with "-" is an option:
+// a short one ("-j 2") or one not known is wrong usage, not a file name, and
+// so is an option given twice.
+ReadOptions ReadArguments(const std::vector<std::string>& arguments) {
+  ReadOptions read;
+  BatchOptions& options = read.options;
+  options.jobs = UsableCores();
   std::optional<TableFormat> format;
-  bool options_end = false;
+  bool jobs_given = false, options_end = false;
+  auto refuse = [&read](const std::string& why) {
+    read.refused = Refuse(why);
+    return read;
+  };
   for (size_t i = 0; i < arguments.size(); ++i) {
     std::string argument = arguments[i];
-    if (options_end || !argument.starts_with("--")) {
+    if (options_end || argument == "-" || !argument.starts_with("-")) {
       options.inputs.push_back(argument);
       continue;
     }
@@ -146,21 +146,29 @@ std::optional<int> RunBatchFromArguments(const std::vector<std::string>& argumen
       options_end = true;
       continue;
     }
+    if (!argument.starts_with("--")) {
+      return refuse("ключ " + Utf8ForMessage(argument) +
+                    " не известен: ключи пишутся полностью, например --jobs 2");
+    }
     std::optional<std::string> value;
     if (const size_t equals = argument.find('='); equals != std::string::npos) {
       value = argument.substr(equals + 1);
       argument.resize(equals);
     }
-    if (argument == "--equal-area" && !value) {
-      options.equal_area = true;
+    if ((argument == "--equal-area" || argument == "--excel") && !value) {
+      (argument == "--excel" ? read.excel : options.equal_area) = true;
       continue;
     }
     if (argument != "--out" && argument != "--layer" && argument != "--format" &&
         argument != "--jobs") {
-      return Refuse("неизвестный ключ " + Utf8FromCp1251(argument).value_or("?"));
+      return refuse("неизвестный ключ " + Utf8ForMessage(argument));
     }
+    const bool repeated = (argument == "--out" && options.out) ||
+                          (argument == "--layer" && options.layer) ||
+                          (argument == "--format" && format) || (argument == "--jobs" && jobs_given);
+    if (repeated) return refuse("ключ " + argument + " дан дважды");
     if (!value) {
-      if (i + 1 == arguments.size()) return Refuse("ключу " + argument + " нужно значение");
+      if (i + 1 == arguments.size()) return refuse("ключу " + argument + " нужно значение");
       value = arguments[++i];
     }
     if (argument == "--out") {
@@ -169,22 +177,39 @@ std::optional<int> RunBatchFromArguments(const std::vector<std::string>& argumen
       options.layer = *value;
     } else if (argument == "--format") {
       format = FormatNamed(*value);
-      if (!format) return Refuse("--format: csv, geojson или gpkg");
+      if (!format) return refuse("--format: csv, geojson или gpkg");
     } else {
       char* end = nullptr;
       const long jobs = std::strtol(value->c_str(), &end, 10);
       if (value->empty() || *end != '\0' || jobs < 1 || jobs > 256) {
-        return Refuse("--jobs: целое число от 1 до 256");
+        return refuse("--jobs: целое число от 1 до 256");
       }
       options.jobs = static_cast<int>(jobs);
+      jobs_given = true;
     }
   }
-  if (options.inputs.empty()) return Refuse("не указан ни один вход");
+  if (options.inputs.empty()) return refuse("не указан ни один вход");
   options.format = format.value_or(options.out ? FormatOfName(*options.out) : TableFormat::kCsv);
+  if (read.excel && options.format != TableFormat::kCsv) {
+    return refuse("--excel пишет таблицу CSV, а не слой точек");
+  }
+  options.inputs = ExpandWildcards(options.inputs);
+  return read;
+}
+
+}  // namespace
+
+std::optional<int> RunBatchFromArguments(const std::vector<std::string>& arguments) {
+  ReadOptions read = ReadArguments(arguments);
+  if (read.refused) return read.refused;
+  BatchOptions& options = read.options;
+  options.csv = read.excel ? CsvDialect::kSpreadsheet : CsvDialect::kRfc4180;
   // GDAL is loaded only by the program that needs it.
   if (!GisTablesAvailable() && BatchNeedsGis(options)) HandBatchToGisProgram(arguments);
   if (options.format != TableFormat::kCsv) {
-    if (!GisTablesAvailable()) return Refuse("формат слоя точек недоступен в этой сборке: только csv");
+    if (!GisTablesAvailable()) {
+      return Refuse("формат слоя точек недоступен в этой сборке: только csv");
+    }
     if (!options.out) return Refuse("слой точек пишется только в файл: нужен ключ --out");
   }
 
@@ -194,37 +219,38 @@ std::optional<int> RunBatchFromArguments(const std::vector<std::string>& argumen
   const BatchOutcome outcome = RunBatch(options, feedback);
   feedback.EndProgress();
   if (const int64_t more = feedback.FailuresNotShown(); more > 0) {
-    PrintError(ProgramText("… и ещё с ошибкой: " + std::to_string(more) + "\n"));
+    PrintErrorUtf8("… и ещё с ошибкой: " + std::to_string(more) + "\n");
   }
-  const std::string table = options.out.value_or("");
+  const std::string table = Utf8ForMessage(options.out.value_or(""));
   switch (outcome.end) {
     case BatchEnd::kDone:
     case BatchEnd::kRowsFailed: {
-      const std::string counts =
-          std::to_string(outcome.rows) + ProgramText(", с ошибкой ") +
-          std::to_string(outcome.failed_rows) + ".\n";
+      const std::string counts = std::to_string(outcome.rows) + ", с ошибкой " +
+                                 std::to_string(outcome.failed_rows) + ".\n";
       if (options.out) {
-        PrintOut(ProgramText("Таблица ") + table + ProgramText(" создана: водосборов ") + counts);
+        PrintOutUtf8("Таблица " + table + " создана: водосборов " + counts);
       } else {
-        PrintError(ProgramText("Водосборов ") + counts);
+        PrintErrorUtf8("Водосборов " + counts);
       }
-      return outcome.end == BatchEnd::kDone ? kExitSuccess : kExitFailure;
+      return outcome.end == BatchEnd::kDone ? kExitSuccess : kExitRowsFailed;
     }
     case BatchEnd::kInterrupted:
-      PrintError(options.out ? ProgramText("Прервано: таблица ") + table +
-                                   ProgramText(" не записана.\n")
-                             : ProgramText("Прервано.\n"));
-      return kExitInterrupted;
+      PrintErrorUtf8(options.out ? "Прервано: таблица " + table + " не записана.\n"
+                                 : std::string("Прервано.\n"));
+      // The shell, or a scheduler, learns that the command was stopped, and
+      // a loop over many runs stops with it.
+      catcher.EndAsInterrupted();
+      return kExitFailure;
     case BatchEnd::kInputMissing:
-      PrintError(outcome.message + "\n");
+      PrintErrorUtf8(outcome.message + "\n");
       return kExitInputMissing;
     case BatchEnd::kUsage:
-      PrintError(outcome.message + "\n");
+      PrintErrorUtf8(outcome.message + "\n");
       return kExitUsage;
     case BatchEnd::kFailure:
       break;
   }
-  PrintError(outcome.message + "\n");
+  PrintErrorUtf8(outcome.message + "\n");
   return kExitFailure;
 }
 

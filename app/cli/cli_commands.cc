@@ -17,9 +17,13 @@ ModuleState& TheModuleState() {
 }
 
 template <WindowCommand kCommand>
-std::optional<int> RunFromArguments(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 2) return std::nullopt;
-  return RunWindowCommand(kCommand, arguments[0], arguments[1]);
+std::optional<int> RunFromArguments(const CommandArguments& arguments) {
+  if (arguments.program.size() != 2) return std::nullopt;
+  return RunWindowCommand(kCommand, arguments.program[0], arguments.program[1]);
+}
+
+std::optional<int> RunBatch(const CommandArguments& arguments) {
+  return RunBatchFromArguments(arguments.utf8);
 }
 
 constexpr CliCommand kCommands[] = {
@@ -45,7 +49,7 @@ constexpr CliCommand kCommands[] = {
      "(ВХОД... [--out ФАЙЛ] [--format csv|geojson|gpkg] [--layer СЛОЙ] [--equal-area] "
      "[--jobs N]) много водосборов сразу: файлы BLN, папки с ними, слои GIS — одна таблица "
      "центров (CSV в стандартный вывод, если нет --out)",
-     &RunBatchFromArguments},
+     &RunBatch},
 };
 }  // namespace
 

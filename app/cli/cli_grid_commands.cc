@@ -1,7 +1,5 @@
 #include "app/cli/cli_grid_commands.h"
 
-#include <new>
-
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_platform.h"
 #include "app/cli/cli_window.h"
@@ -9,7 +7,8 @@
 #include "grid/catchment_report.h"
 #include "grid/catchment_run.h"
 #include "grid/grid_builder.h"
-#include "text/failures.h"
+#include "grid/failure_text.h"
+#include "text/name_text.h"
 #include "text/sequential_text_file.h"
 
 namespace vodosbor {
@@ -24,7 +23,8 @@ SequentialTextFile& TheTextFile() {
 }
 
 // Runs a command as the window's click dispatch would, printing its text, or
-// its failure as the error box would show it.
+// its failure in one Russian sentence: a failed read or write names the file
+// the command was at.
 template <typename Command>
 int RunAndPrint(const std::string& folder, const std::string& name, Command command) {
   CliWindow window(folder, name, StandardErrorIsTerminal());
@@ -33,20 +33,20 @@ int RunAndPrint(const std::string& folder, const std::string& name, Command comm
     const CommandOutcome outcome = command(window);
     window.EndProgress();
     if (outcome.input_missing) {
-      PrintError(outcome.text + "\n");
+      PrintErrorUtf8(outcome.text + "\n");
       return kExitInputMissing;
     }
-    PrintOut(outcome.text.ends_with('\n') ? outcome.text : outcome.text + "\n");
+    PrintOutUtf8(outcome.text.ends_with('\n') ? outcome.text : outcome.text + "\n");
     return 0;
-  } catch (const Failure& f) {
-    failure = f.Message();
-  } catch (const std::bad_alloc&) {
-    failure = "Out of memory";
-  } catch (const std::exception& other) {
-    failure = other.what();
+  } catch (...) {
+    const FailureText text = TextOfCurrentFailure();
+    const SequentialTextFile& file = TheTextFile();
+    failure = text.names_file || file.Name().empty()
+                  ? text.text
+                  : "Файл " + NameForMessage(file.Name(), file.NameTextOf()) + ": " + text.text;
   }
   window.EndProgress();
-  PrintError(ErrorBoxText(failure) + "\n");
+  PrintErrorUtf8(ErrorBoxText(failure) + "\n");
   return kExitFailure;
 }
 
@@ -57,15 +57,15 @@ int RunGrid(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-std::optional<int> RunGridFromArguments(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 2) return std::nullopt;
-  return RunGrid(arguments[0], arguments[1]);
+std::optional<int> RunGridFromArguments(const CommandArguments& arguments) {
+  if (arguments.program.size() != 2) return std::nullopt;
+  return RunGrid(arguments.program[0], arguments.program[1]);
 }
 
-std::optional<int> RunAllFromArguments(const std::vector<std::string>& arguments) {
-  if (arguments.size() != 2) return std::nullopt;
-  const std::string& folder = arguments[0];
-  const std::string& name = arguments[1];
+std::optional<int> RunAllFromArguments(const CommandArguments& arguments) {
+  if (arguments.program.size() != 2) return std::nullopt;
+  const std::string& folder = arguments.program[0];
+  const std::string& name = arguments.program[1];
   // The outline is read, and refused, before any file is written.
   const int status = RunAndPrint(folder, name, [](CommandWindow& window) {
     return RunScriptAndGrid(window, TheTextFile());
@@ -76,7 +76,8 @@ std::optional<int> RunAllFromArguments(const std::vector<std::string>& arguments
 
 // FOLDER NAME, with --svg FILE before, between or after them; "--" ends the
 // options, so that an operand after it may begin with "-".
-std::optional<int> RunReportFromArguments(const std::vector<std::string>& arguments) {
+std::optional<int> RunReportFromArguments(const CommandArguments& command_arguments) {
+  const std::vector<std::string>& arguments = command_arguments.program;
   std::vector<std::string> operands;
   std::optional<std::string> svg_name;
   bool options_ended = false;
@@ -94,11 +95,7 @@ std::optional<int> RunReportFromArguments(const std::vector<std::string>& argume
   }
   if (operands.size() != 2) return std::nullopt;
   if (svg_name && svg_name->find(kLostCharacter) != std::string::npos) {
-    // "В имени файла рисунка есть знак, которого нет в кодировке Windows-1251."
-    PrintError(
-        "\xC2 \xE8\xEC\xE5\xED\xE8 \xF4\xE0\xE9\xEB\xE0 \xF0\xE8\xF1\xF3\xED\xEA\xE0 "
-        "\xE5\xF1\xF2\xFC \xE7\xED\xE0\xEA, \xEA\xEE\xF2\xEE\xF0\xEE\xE3\xEE \xED\xE5\xF2 \xE2 "
-        "\xEA\xEE\xE4\xE8\xF0\xEE\xE2\xEA\xE5 Windows-1251.\n");
+    PrintErrorUtf8("В имени файла рисунка есть знак, которого нет в кодировке Windows-1251.\n");
     return kExitFailure;
   }
   return RunAndPrint(operands[0], operands[1], [&svg_name](CommandWindow& window) {

@@ -4,8 +4,10 @@
 //   vodosbor-cli --version            "vodosbor-cli 0.1.0"
 // FOLDER and NAME are the texts of the two fields, joined with nothing between.
 // Exit status: 0 success (the status text on standard output), 1 a failure
-// (the error box's text on standard error), 2 the input file missing (the
+// (the error box's text on standard error; also when the standard output
+// could not take what was written to it), 2 the input file missing (the
 // message box's text on standard error), 64 wrong usage.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +45,7 @@ std::string Usage() {
   return ProgramText(usage);
 }
 
-int Main(int argc, char** argv) {
-  EstablishFloatingPointEnvironment();
+int Dispatch(int argc, char** argv) {
   const std::vector<std::string> args = ProgramArguments(argc, argv);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     PrintOut(Usage());
@@ -56,13 +57,28 @@ int Main(int argc, char** argv) {
   }
   for (const CliCommand& command : CliCommands()) {
     if (!args.empty() && args[0] == command.name) {
-      std::vector<std::string> rest(args.begin() + 1, args.end());
+      const std::vector<std::string> utf8 = Utf8Arguments(argc, argv);
+      const CommandArguments rest{{args.begin() + 1, args.end()}, {utf8.begin() + 1, utf8.end()}};
       if (auto status = command.run(rest)) return *status;
       break;
     }
   }
   PrintError(Usage());
   return kExitUsage;
+}
+
+int Main(int argc, char** argv) {
+  EstablishFloatingPointEnvironment();
+  const int status = Dispatch(argc, argv);
+  // What went to the standard output is part of the result: a table or a
+  // status text lost to a full disk is a failure, never a success.
+  if (const std::optional<std::string> failure = StandardOutputFailure()) {
+    // A command that failed has said why already.
+    if (status != kExitSuccess && status != kExitRowsFailed) return status;
+    PrintErrorUtf8("vodosbor-cli: не удалось записать стандартный вывод: " + *failure + "\n");
+    return kExitFailure;
+  }
+  return status;
 }
 
 }  // namespace

@@ -1,29 +1,11 @@
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 
 #include "app/cli/cli_platform.h"
 #include "text/code_page.h"
 
 namespace vodosbor {
-namespace {
-
-std::string TerminalText(std::string_view program_text) {
-  if (auto utf8 = Utf8FromCp1251(program_text)) return *utf8;
-  std::string cleaned(program_text);
-  for (char& c : cleaned) {
-    if (c == '\x98') c = '?';  // the one byte that Windows-1251 leaves undefined
-  }
-  return Utf8FromCp1251(cleaned).value_or(std::string());
-}
-
-void Print(std::FILE* stream, std::string_view program_text) {
-  std::string text = TerminalText(program_text);
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::fflush(stream);
-}
-
-}  // namespace
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
   std::vector<std::string> arguments;
@@ -31,8 +13,12 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return arguments;
 }
 
-void PrintOut(std::string_view program_text) { Print(stdout, program_text); }
-void PrintError(std::string_view program_text) { Print(stderr, program_text); }
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+}
+
+// The streams take bytes as they are here.
+void PrepareStandardStreams() {}
 
 bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 

@@ -275,7 +275,8 @@ class Failures(unittest.TestCase):
             shutil.copy(d + "/../good/d.bln", d)
             put(d, "notes.txt", b"not a contour")
             r = run_cli(CLI, "batch", "--jobs", "2", d)
-            self.assertEqual(r.status, 1)
+            # A status of its own: the table is complete, some rows failed.
+            self.assertEqual(r.status, 3)
             header, rows = table(r.out)
             self.assertEqual([row["name"] for row in rows], ["a", "b", "c", "d"])
             self.assertEqual([(row["grid_x"], row["grid_y"]) for row in (rows[0], rows[3])], expected)
@@ -314,7 +315,7 @@ class Failures(unittest.TestCase):
                 {"type": "Feature", "properties": {"n": 3}, "geometry": None},
                 feature(SHAPES["l_shape"], {"n": 4})]))
             r = run_cli(CLI, "batch", d + "/mixed.geojson")
-            self.assertEqual(r.status, 1)
+            self.assertEqual(r.status, 3)
             _, rows = table(r.out)
             self.assertEqual([row["n"] for row in rows], ["1", "2", "3", "4"])
             self.assertEqual([row["message"] for row in rows],
@@ -378,7 +379,7 @@ class Geometries(unittest.TestCase):
                     ("inf.geojson", "объект 1: у вершины 3 координата не конечна (x 1000, y −∞)")]:
                 for equal_area in ([], ["--equal-area"]):
                     r = run_cli(CLI, "batch", *equal_area, d + "/" + name)
-                    self.assertEqual(r.status, 1, name)
+                    self.assertEqual(r.status, 3, name)
                     _, rows = table(r.out)
                     self.assertEqual([row["k"] for row in rows], ["1", "2", "3"])
                     self.assertEqual(rows[1]["message"], message)
@@ -676,7 +677,7 @@ class EqualArea(unittest.TestCase):
             put(d, "thin.geojson", geojson([feature([[[(0, 0), (20, 0), (20, 0.01), (0, 0.01)]]],
                                                     {})], crs=None))
             r = run_cli(CLI, "batch", "--equal-area", d + "/thin.geojson")
-            self.assertEqual(r.status, 1)
+            self.assertEqual(r.status, 3)
             self.assertEqual(table(r.out)[1][0]["message"], (
                 "Файл %s/thin.geojson: прямоугольник вершин контура (x от 0 до 20, y от 0 до "
                 "0.01) слишком узок или низок для сетки из 100 столбцов" % d))
@@ -715,7 +716,7 @@ class EqualArea(unittest.TestCase):
 class Usage(unittest.TestCase):
     def test_wrong_usage(self):
         usage = ("Использование: vodosbor-cli batch [--out ФАЙЛ] [--format csv|geojson|gpkg] "
-                 "[--layer СЛОЙ] [--equal-area] [--jobs N] ВХОД...\n")
+                 "[--excel] [--layer СЛОЙ] [--equal-area] [--jobs N] [--] ВХОД...\n")
         with ScratchFolder() as d:
             put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
             for arguments, complaint in [
@@ -724,21 +725,36 @@ class Usage(unittest.TestCase):
                     (("--jobs=x", d), "--jobs: целое число от 1 до 256"),
                     (("--format", "xls", d), "--format: csv, geojson или gpkg"),
                     (("--colour", d), "неизвестный ключ --colour"),
-                    ((d, "--out"), "ключу --out нужно значение")]:
+                    ((d, "--out"), "ключу --out нужно значение"),
+                    # A short option is no file name to look for.
+                    (("-j", "2", d), "ключ -j не известен: ключи пишутся полностью, "
+                                     "например --jobs 2"),
+                    (("--out", d + "/a.csv", d, "--out=" + d + "/b.csv"),
+                     "ключ --out дан дважды"),
+                    (("--excel", "--format", "gpkg", "--out", d + "/t.gpkg", d),
+                     "--excel пишет таблицу CSV, а не слой точек")]:
                 r = run_cli(CLI, "batch", *arguments)
                 self.assertEqual((r.status, r.out, r.err),
                                  (64, b"", utf8("batch: " + complaint + "\n" + usage)), arguments)
 
-    def test_a_name_outside_windows_1251_is_a_failure_not_wrong_usage(self):
+    def test_names_in_any_script(self):
+        # Files, folders and the output named outside Windows-1251: the
+        # window's code page is no limit of the batch command.
         with ScratchFolder() as d:
-            put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
-            for arguments, position in [((d + "/a.bln", d + "/日本.bln"), 2),
-                                        (("--out", d + "/日本.csv", d + "/a.bln"), 2)]:
-                r = run_cli(CLI, "batch", *arguments)
-                self.assertEqual((r.status, r.out, r.err), (1, b"", utf8(
-                    "batch: в аргументе %d есть знак, которого нет в кодировке Windows-1251\n"
-                    % position)), arguments)
-            self.assertEqual(sorted(snapshot(d)), [b"a.bln"])
+            os.mkdir(os.path.join(d, "bacia_São_Francisco"))
+            folder = d + "/bacia_São_Francisco"
+            put(folder, "São_Paulo.bln", bln_text(bln_outline(SHAPES["l_shape"])))
+            put(folder, "日本.bln", bln_text(bln_outline(SHAPES["convex"])))
+            put(d, "Ελλάδα.bln", bln_text(bln_outline(SHAPES["convex"])))
+            r = run_cli(CLI, "batch", "--out", d + "/表.csv", folder, d + "/Ελλάδα.bln")
+            self.assertEqual((r.status, r.err), (0, b""), r.err)
+            self.assertEqual(r.out, utf8("Таблица %s/表.csv создана: водосборов 3, с ошибкой 0.\n"
+                                         % d))
+            _, rows = table(read(d, "表.csv"))
+            self.assertEqual([row["name"] for row in rows], ["São_Paulo", "日本", "Ελλάδα"])
+            self.assertEqual([row["message"] for row in rows], ["", "", ""])
+            r = run_cli(CLI, "batch", d + "/Ελλάδα_none.bln")
+            self.assertEqual((r.status, r.err), (2, utf8("Файл %s/Ελλάδα_none.bln не найден\n" % d)))
 
     def test_a_missing_input_leaves_the_table_untouched(self):
         with ScratchFolder() as d:
@@ -769,8 +785,54 @@ class Usage(unittest.TestCase):
             put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
             r = run_cli(CLI, "batch", "--out", d + "/no/t.csv", d + "/a.bln")
             self.assertEqual(r.status, 1)
-            self.assertEqual(r.err, utf8("Не удалось записать %s/no/t.csv: Invalid filename\n" % d))
+            self.assertEqual(r.err, utf8("Не удалось записать %s/no/t.csv: папка не найдена\n" % d))
             self.assertEqual(sorted(snapshot(d)), [b"a.bln"])
+
+    @unittest.skipIf(UNDER_WINE or not os.path.exists("/dev/full"), "Linux's full device")
+    def test_a_table_lost_on_the_standard_output_is_no_success(self):
+        with ScratchFolder() as d:
+            put(d, "a.bln", bln_text(bln_outline(SHAPES["l_shape"])))
+            with open("/dev/full", "wb") as full:
+                completed = subprocess.run([CLI, "batch", d + "/a.bln"], stdout=full,
+                                           stderr=subprocess.PIPE, check=False)
+            self.assertEqual((completed.returncode, completed.stderr),
+                             (1, utf8("Не удалось записать -: диск заполнен\n")))
+            # With the table in a file, only the closing line is lost: still no success.
+            with open("/dev/full", "wb") as full:
+                completed = subprocess.run([CLI, "batch", "--out", d + "/t.csv", d + "/a.bln"],
+                                           stdout=full, stderr=subprocess.PIPE, check=False)
+            self.assertEqual((completed.returncode, completed.stderr), (1, utf8(
+                "vodosbor-cli: не удалось записать стандартный вывод: диск заполнен\n")))
+
+
+@unittest.skipUnless(UNDER_WINE, "on Linux the shell expands wildcards")
+class Wildcards(unittest.TestCase):
+    def test_the_program_expands_what_cmd_leaves_unexpanded(self):
+        with ScratchFolder() as d:
+            for name in ("b.bln", "a.bln", "c.txt"):
+                put(d, name, bln_text(bln_outline(SHAPES["convex"])))
+            r = run_cli(CLI, "batch", d + "/*.bln")
+            self.assertEqual(r.status, 0, r.err)
+            _, rows = table(r.out)
+            self.assertEqual([row["name"] for row in rows], ["a", "b"])
+            r = run_cli(CLI, "batch", d + "/basin*.bln")
+            self.assertEqual((r.status, r.err), (2, utf8("Файл %s/basin*.bln не найден\n" % d)))
+
+
+class Spreadsheet(unittest.TestCase):
+    def test_excel_takes_a_byte_order_mark_semicolons_and_decimal_commas(self):
+        with ScratchFolder() as d:
+            put(d, "Лесная.bln", bln_text(bln_outline(SHAPES["ring_island"])))
+            plain = run_cli(CLI, "batch", d + "/Лесная.bln")
+            r = run_cli(CLI, "batch", "--excel", d + "/Лесная.bln")
+            self.assertEqual((plain.status, r.status), (0, 0), r.err)
+            self.assertTrue(r.out.startswith(b"\xef\xbb\xbf"))
+            rows = list(csv.reader(io.StringIO(r.out[3:].decode("utf-8"), newline=""),
+                                   delimiter=";"))
+            _, expected = table(plain.out)
+            self.assertEqual(rows[0], COLUMNS)
+            self.assertEqual(rows[1], [expected[0][c].replace(".", ",") for c in COLUMNS])
+            self.assertIn(",", rows[1][COLUMNS.index("centroid_x")])
 
 
 @unittest.skipIf(UNDER_WINE, "signals and terminals are the Linux build's")
@@ -799,11 +861,58 @@ class Interaction(unittest.TestCase):
                     time.sleep(0.01)
                 process.send_signal(signal.SIGINT)
                 out, err = process.communicate(timeout=120)
-                self.assertEqual((process.returncode, out, err), (130, b"", utf8(
+                # Ended by the signal itself, after cleaning up, so that a shell's
+                # loop over many runs stops too.
+                self.assertEqual((process.returncode, out, err), (-signal.SIGINT, b"", utf8(
                     "Прервано: таблица %s/%s не записана.\n" % (d, table_name))))
                 self.assertEqual(read(d, table_name), b"earlier")
                 self.assertEqual(sorted(n for n in os.listdir(d)), ["many", table_name])
                 os.remove(d + "/" + table_name)
+
+    def start_writing(self, d, count, ignore_interrupt=False, jobs=("--jobs", "1"), preexec=None):
+        """A batch over many catchments, once it has begun to write its table."""
+        self.many_catchments(d, count)
+        put(d, "t.csv", b"earlier")
+        if ignore_interrupt:
+            preexec = lambda: signal.signal(signal.SIGINT, signal.SIG_IGN)  # noqa: E731
+        process = subprocess.Popen([CLI, "batch"] + list(jobs) + ["--out", d + "/t.csv",
+                                    d + "/many"], stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   env=dict(os.environ, LC_ALL="C"), preexec_fn=preexec)
+        while not any(n.startswith(".vodosbor-") for n in os.listdir(d)):
+            self.assertIsNone(process.poll(), "finished before it could be interrupted")
+            time.sleep(0.01)
+        return process
+
+    def test_a_scheduler_stop_ends_by_its_signal_and_leaves_no_table(self):
+        with ScratchFolder() as d:
+            process = self.start_writing(d, 4000)
+            process.send_signal(signal.SIGTERM)
+            out, err = process.communicate(timeout=120)
+            self.assertEqual((process.returncode, out, err),
+                             (-signal.SIGTERM, b"",
+                              utf8("Прервано: таблица %s/t.csv не записана.\n" % d)))
+            self.assertEqual(read(d, "t.csv"), b"earlier")
+
+    def test_an_ignored_interrupt_stays_ignored(self):
+        # Started in the background, or by nohup, the command ignores Ctrl-C
+        # on purpose and finishes its table.
+        with ScratchFolder() as d:
+            process = self.start_writing(d, 1500, ignore_interrupt=True)
+            process.send_signal(signal.SIGINT)
+            out, err = process.communicate(timeout=120)
+            self.assertEqual((process.returncode, err), (0, b""), err)
+            self.assertEqual(out, utf8("Таблица %s/t.csv создана: водосборов 1500, с ошибкой 0.\n"
+                                       % d))
+
+    def test_the_default_jobs_follow_the_cpu_affinity(self):
+        # Pinned to one core (taskset -c 0), one worker beside the main thread.
+        with ScratchFolder() as d:
+            process = self.start_writing(d, 1500, jobs=(),
+                                         preexec=lambda: os.sched_setaffinity(0, {0}))
+            threads = len(os.listdir("/proc/%d/task" % process.pid))
+            process.communicate(timeout=120)
+            self.assertEqual((process.returncode, threads), (0, 2))
 
     def test_progress_on_a_terminal_only(self):
         with ScratchFolder() as d:

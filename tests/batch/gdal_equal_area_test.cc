@@ -135,7 +135,7 @@ TEST(GdalEqualAreaTest, RefusesWhatReachesTheFarSide) {
   try {
     EqualAreaFrame(WktOfEpsg(4326), RegionBox(band)).Project(band);
     ADD_FAILURE() << "taken";
-  } catch (const InputFormatError& refusal) {
+  } catch (const CatchmentInputError& refusal) {
     EXPECT_TRUE(refusal.Message().starts_with(
         "не удалось перевести координаты в проекцию равных площадей"))
         << refusal.Message();
@@ -187,7 +187,7 @@ TEST(GdalEqualAreaTest, BoxRefusedInTheLayersFigures) {
   try {
     FillEqualAreaFigures(row, Rectangle(0, 20, 0, 0.01), WktOfEpsg(4326), "f.gpkg");
     ADD_FAILURE() << "taken";
-  } catch (const InputFormatError& refusal) {
+  } catch (const CatchmentInputError& refusal) {
     EXPECT_EQ(refusal.Message(), texts::BoxGivesNoGrid("f.gpkg", "0", "20", "0", "0.01"));
   }
 }

@@ -84,24 +84,19 @@ TEST(GdalGeometryTest, RefusesWhatKeepsNoArea) {
     const char* wkt;
     const char* message;
   } cases[] = {
-      {"LINESTRING(0 0,1 1)",
-       "\xE3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF Line String, \xE0 \xED\xF3\xE6\xE5\xED "
-       "\xEC\xED\xEE\xE3\xEE\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA"},
-      {"POINT(1 1)",
-       "\xE3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF Point, \xE0 \xED\xF3\xE6\xE5\xED "
-       "\xEC\xED\xEE\xE3\xEE\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA"},
+      {"LINESTRING(0 0,1 1)", "геометрия Line String, а нужен многоугольник"},
+      {"POINT(1 1)", "геометрия Point, а нужен многоугольник"},
       // One line among polygons: the collection is named, not its member.
       {"GEOMETRYCOLLECTION(POLYGON((0 0,1 0,1 1,0 0)),LINESTRING(0 0,1 1))",
-       "\xE3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF Geometry Collection, \xE0 \xED\xF3\xE6\xE5\xED "
-       "\xEC\xED\xEE\xE3\xEE\xF3\xE3\xEE\xEB\xFC\xED\xE8\xEA"},
-      {"POLYGON EMPTY", "\xEF\xF3\xF1\xF2\xE0\xFF \xE3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF"},
-      {"TIN EMPTY", "\xEF\xF3\xF1\xF2\xE0\xFF \xE3\xE5\xEE\xEC\xE5\xF2\xF0\xE8\xFF"},
+       "геометрия Geometry Collection, а нужен многоугольник"},
+      {"POLYGON EMPTY", "пустая геометрия"},
+      {"TIN EMPTY", "пустая геометрия"},
   };
   for (const auto& c : cases) {
     try {
       RegionOfGeometry(*FromWkt(c.wkt), "1");
       ADD_FAILURE() << c.wkt << " taken";
-    } catch (const InputFormatError& refusal) {
+    } catch (const CatchmentInputError& refusal) {
       EXPECT_EQ(refusal.Message(), c.message) << c.wkt;
     }
   }
@@ -131,7 +126,7 @@ TEST(GdalGeometryTest, RefusesVerticesThatAreNoPoints) {
     try {
       RegionOfGeometry(*polygon, "7");
       ADD_FAILURE() << c.message << ": taken";
-    } catch (const InputFormatError& refusal) {
+    } catch (const CatchmentInputError& refusal) {
       EXPECT_EQ(refusal.Message(), c.message);
     }
   }

@@ -2,6 +2,7 @@
 // takes; what is in flight stays within its bounds; an interruption or a
 // failure of the consumer stops the pipeline without waiting for the rest.
 #include "batch/ordered_pipeline.h"
+#include "text/failures.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ class SleepyTask : public CatchmentTask {
   void Compute(BatchRow& row) override {
     ++ran;
     std::this_thread::sleep_for(nap_);
-    if (number_ % 7 == 3) throw std::runtime_error("seven");
+    if (number_ % 7 == 3) throw CatchmentInputError("seven");
     row.message = "done";
   }
 

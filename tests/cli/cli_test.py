@@ -257,6 +257,25 @@ class Failure(unittest.TestCase):
                     self.assertEqual(os.listdir(d), [name])
 
 
+@unittest.skipUnless(os.path.exists("/dev/full"), "Linux's full device")
+class StandardOutputLost(unittest.TestCase):
+    """A status text that cannot be written is a failure, whatever the files."""
+
+    def test_every_command(self):
+        import subprocess
+        for arguments in (("script",), ("centre",), ("run",), ("--version",), ("--help",)):
+            with self.subTest(arguments=arguments), ScratchFolder() as d:
+                put(d, "1.bln", SIX_LINE_CONTOUR)
+                put(d, "1_p.dat", THREE_NODES)
+                if arguments[0] != "--version" and arguments[0] != "--help":
+                    arguments = arguments + (d + "/", "1")
+                with open("/dev/full", "wb") as full:
+                    completed = subprocess.run([CLI] + list(arguments), stdout=full,
+                                               stderr=subprocess.PIPE, check=False)
+                self.assertEqual((completed.returncode, completed.stderr), (1, utf8(
+                    "vodosbor-cli: не удалось записать стандартный вывод: диск заполнен\n")))
+
+
 class ReportArguments(unittest.TestCase):
     """report takes --svg FILE before, between or after FOLDER NAME; "--" ends
     the options."""

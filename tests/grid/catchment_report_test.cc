@@ -32,7 +32,8 @@ using testing::Shape;
 using testing::TestWindow;
 using testing::WriteBytes;
 
-std::string Utf8(const std::string& program_text) { return Utf8FromCp1251(program_text).value(); }
+// What the catchment commands report is UTF-8 already.
+const std::string& Utf8(const std::string& text) { return text; }
 
 size_t Occurrences(const std::string& text, const std::string& part) {
   size_t count = 0;

@@ -48,9 +48,8 @@ TEST_F(PointFileTest, RowsFromTheBottomColumnsFromTheLeftCornerNumbersAsZ) {
   TestWindow window(folder_.Path(), "r");
   const CommandOutcome outcome = RunGridBuilder(window, file_);
   EXPECT_EQ(outcome.text,
-            Cp1251FromUtf8("Файл " + folder_.Path() +
-                           "r_p.dat создан: узлов 5000 (100 x 50), оставлено 4998, бланковано 2.")
-                .value());
+            "Файл " + folder_.Path() +
+                           "r_p.dat создан: узлов 5000 (100 x 50), оставлено 4998, бланковано 2.");
   const std::vector<std::string> lines = Lines(ReadBytes(folder_ / "r_p.dat"));
   ASSERT_EQ(lines.size(), 5000u);
   EXPECT_EQ(lines[0], "0 0 1");
@@ -69,11 +68,10 @@ TEST_F(PointFileTest, OutlinesThatAllBlankTheirInsideAreWarnedOf) {
   WriteBytes(folder_ / "r.bln", "5,1\r\n0,0\r\n990,0\r\n990,500\r\n0,500\r\n0,0\r\n");
   TestWindow window(folder_.Path(), "r");
   EXPECT_EQ(RunGridBuilder(window, file_).text,
-            Cp1251FromUtf8("Файл " + folder_.Path() +
+            "Файл " + folder_.Path() +
                            "r_p.dat создан: узлов 5000 (100 x 50), оставлено 0, бланковано 5000.\n"
                            "Внимание: у всех контуров флаг 1 (бланковать внутри), оставлена "
-                           "область вне контура; чтобы оставить водосбор, нужен флаг 0 в заголовке")
-                .value());
+                           "область вне контура; чтобы оставить водосбор, нужен флаг 0 в заголовке");
 }
 
 TEST_F(PointFileTest, ADecimalCommaIsPutBackAndNeverWritten) {
@@ -95,10 +93,9 @@ TEST_F(PointFileTest, AFailureLeavesAnEarlierFileUntouched) {
     ADD_FAILURE() << "not refused";
   } catch (const InputFormatError& e) {
     EXPECT_EQ(e.Message(),
-              Cp1251FromUtf8(
+              
                   "Файл " + folder_.Path() +
-                  "r.bln, строка 1: заголовок контура обещает 6 вершин, а до конца файла строк 5")
-                  .value());
+                  "r.bln, строка 1: заголовок контура обещает 6 вершин, а до конца файла строк 5");
   }
   EXPECT_EQ(ReadBytes(folder_ / "r_p.dat"), "earlier\r\n");
   EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"r.bln", "r_p.dat"}));
@@ -108,7 +105,7 @@ TEST_F(PointFileTest, AMissingContourFileIsNamed) {
   TestWindow window(folder_.Path(), "none");
   const CommandOutcome outcome = RunGridBuilder(window, file_);
   EXPECT_TRUE(outcome.input_missing);
-  EXPECT_EQ(outcome.text, Cp1251FromUtf8("Файл " + folder_.Path() + "none.bln не найден").value());
+  EXPECT_EQ(outcome.text, "Файл " + folder_.Path() + "none.bln не найден");
   EXPECT_TRUE(folder_.Entries().empty());
 }
 
@@ -134,10 +131,9 @@ TEST_F(PointFileTest, ABoxThatGivesNoGridIsRefusedNamingFileAndBox) {
       RunGridBuilder(window, file_);
       ADD_FAILURE() << "not refused";
     } catch (const InputFormatError& e) {
-      EXPECT_EQ(e.Message(), Cp1251FromUtf8("Файл " + folder_.Path() +
+      EXPECT_EQ(e.Message(), "Файл " + folder_.Path() +
                                             "v.bln: прямоугольник вершин контура (" + c.box +
-                                            ") слишком узок или низок для сетки из 100 столбцов")
-                                 .value());
+                                            ") слишком узок или низок для сетки из 100 столбцов");
     }
     EXPECT_EQ(folder_.Entries(), (std::vector<std::string>{"v.bln"}));
   }

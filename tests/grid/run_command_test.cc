@@ -70,9 +70,10 @@ std::string Written(const Form& form) {
   return text;
 }
 
-// The script builder's status text; the c of "cоздан." is the Latin letter.
+// The script builder's status text, in UTF-8 (the window shows it in
+// Windows-1251); the c of "cоздан." is the Latin letter.
 std::string ScriptStatus(const std::string& stem) {
-  return Cp1251FromUtf8("Файл " + stem + ".bas c" + "оздан.").value();
+  return "Файл " + stem + ".bas c" + "оздан.";
 }
 
 // The script's number after "name=" on its line.
@@ -134,7 +135,7 @@ TEST_F(RunCommandTest, EachFormGivesTheScriptBuildersFilesAndTheRightCentre) {
     WriteBytes(folder_ / (name + ".bln"), testing::ContourFileText(form.shape));
     ModuleState state;
     RunScriptBuilder(window, state);
-    ASSERT_EQ(window.status, ScriptStatus(folder_ / name)) << window.error;
+    ASSERT_EQ(window.status, Cp1251FromUtf8(ScriptStatus(folder_ / name))) << window.error;
     const std::string corners = ReadBytes(folder_ / (name + ".dat"));
     const std::string script = ReadBytes(folder_ / (name + ".bas"));
     std::remove((folder_ / (name + ".dat")).c_str());
@@ -206,7 +207,7 @@ TEST_F(RunCommandTest, ARefusalComesBeforeAnyFileIsWritten) {
       ADD_FAILURE() << "not refused";
     } catch (const InputFormatError& e) {
       EXPECT_EQ(e.Message(),
-                Cp1251FromUtf8("Файл " + folder_.Path() + "r.bln" + c.message).value());
+                "Файл " + folder_.Path() + "r.bln" + c.message);
     }
     EXPECT_FALSE(file_.IsOpen());
     for (const char* earlier : {"r.dat", "r.bas", "r_p.dat"}) {

@@ -18,8 +18,6 @@ namespace {
 using testing::ScratchFolder;
 using testing::WriteBytes;
 
-std::string Cp1251(const std::string& utf8) { return Cp1251FromUtf8(utf8).value(); }
-
 // The lines of `text` as the text file object splits them: LF ends a line,
 // every CR is dropped; the reader itself is fed line by line.
 std::vector<Outline> ParseText(const std::string& text) {
@@ -189,7 +187,7 @@ TEST(OutlineReaderTest, RefusesEachKindOfBadLineNamingFileAndLine) {
       ParseText(c.text);
       ADD_FAILURE() << "not refused";
     } catch (const InputFormatError& e) {
-      EXPECT_EQ(e.Message(), Cp1251(c.message));
+      EXPECT_EQ(e.Message(), c.message);
     }
   }
 }
@@ -210,7 +208,7 @@ TEST_F(OutlineFileTest, ReadsUnderThePointWhateverTheMarkAndPutsTheMarkBack) {
   WriteBytes(folder_ / "a.bln",
              "3,0\r\n0.5,0\r\n10,0.25\r\n0,10\r\n\x1A"
              "garbage after the mark");
-  const std::vector<Outline> outlines = ReadOutlineFile(file_, folder_ / "a.bln");
+  const std::vector<Outline> outlines = ReadOutlineFile(file_, folder_ / "a.bln", NameText::kUtf8);
   ExpectOutlines(outlines, {{{{0.5, 0}, {10, 0.25}, {0, 10}}, false, 1, ""}});
   EXPECT_EQ(DecimalMark(), ',');
   EXPECT_FALSE(file_.IsOpen());
@@ -219,12 +217,12 @@ TEST_F(OutlineFileTest, ReadsUnderThePointWhateverTheMarkAndPutsTheMarkBack) {
 TEST_F(OutlineFileTest, ARefusalLeavesTheFileClosedAndTheMarkAsItWas) {
   WriteBytes(folder_ / "a.bln", "3,0\r\n0,0\r\n10,0\r\n0,1 5,7\r\n");
   try {
-    ReadOutlineFile(file_, folder_ / "a.bln");
+    ReadOutlineFile(file_, folder_ / "a.bln", NameText::kUtf8);
     ADD_FAILURE() << "not refused";
   } catch (const InputFormatError& e) {
-    EXPECT_EQ(e.Message(), Cp1251("Файл " + folder_.Path() +
-                                  "a.bln, строка 4: «0,1 5,7» похоже на числа с десятичной "
-                                  "запятой, а дробную часть здесь отделяет точка"));
+    EXPECT_EQ(e.Message(), "Файл " + folder_.Path() +
+                               "a.bln, строка 4: «0,1 5,7» похоже на числа с десятичной "
+                               "запятой, а дробную часть здесь отделяет точка");
   }
   EXPECT_EQ(DecimalMark(), ',');
   EXPECT_FALSE(file_.IsOpen());
@@ -238,7 +236,7 @@ TEST_F(OutlineFileTest, OneTextFileReadsManyFilesInTurn) {
   }
   for (int i = 1; i <= 3; ++i) {
     const std::vector<Outline> outlines =
-        ReadOutlineFile(file_, folder_ / (std::to_string(i) + ".bln"));
+        ReadOutlineFile(file_, folder_ / (std::to_string(i) + ".bln"), NameText::kUtf8);
     ASSERT_EQ(outlines.size(), 1u);
     ASSERT_EQ(outlines[0].vertices.size(), static_cast<size_t>(i));
     EXPECT_EQ(outlines[0].vertices.back().x, i - 1);
@@ -246,9 +244,38 @@ TEST_F(OutlineFileTest, OneTextFileReadsManyFilesInTurn) {
   }
 }
 
+// The batch command names files in any script; the window's road in
+// Windows-1251. Both reach the same file, and the refusal names it in UTF-8,
+// a line of the file in Windows-1251 quoted in UTF-8 too.
+TEST_F(OutlineFileTest, NamesInEitherTextReachTheFileAndTheRefusalNamesItInUtf8) {
+  WriteBytes(folder_ / "Бассейн.bln", "2,0\n\xC2\xEE\xE4\xE0,1\n");
+  struct Case {
+    std::string name;
+    NameText text;
+  };
+  const Case cases[] = {
+      {folder_ / "Бассейн.bln", NameText::kUtf8},
+      {Cp1251FromUtf8(folder_ / "Бассейн.bln").value(), NameText::kProgram},
+  };
+  for (const Case& c : cases) {
+    try {
+      ReadOutlineFile(file_, c.name, c.text);
+      ADD_FAILURE() << "not refused";
+    } catch (const InputFormatError& e) {
+      EXPECT_EQ(e.Message(), "Файл " + folder_.Path() +
+                                 "Бассейн.bln, строка 2: нужна 1-я из 2 вершин контура, начатого "
+                                 "в строке 1: числа x и y через запятую, пробелы или табуляцию, "
+                                 "а в строке «Вода,1»");
+      EXPECT_EQ(e.Text(), MessageText::kUtf8);
+    }
+  }
+  WriteBytes(folder_ / "São_Paulo.bln", "1,0\n5,5\n");
+  EXPECT_EQ(ReadOutlineFile(file_, folder_ / "São_Paulo.bln", NameText::kUtf8).size(), 1u);
+}
+
 TEST_F(OutlineFileTest, AMissingFileIsTheTextFileObjectsFailure) {
   try {
-    ReadOutlineFile(file_, folder_ / "none.bln");
+    ReadOutlineFile(file_, folder_ / "none.bln", NameText::kUtf8);
     ADD_FAILURE() << "no failure";
   } catch (const InputOutputError& e) {
     EXPECT_EQ(e.Code(), kFileNotFound);

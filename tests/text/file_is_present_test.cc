@@ -1,11 +1,15 @@
 // The existence test: files count, folders and missing names do not, and
-// "*" and "?" in the last part of a name match as wildcards.
+// "*" and "?" in the last part of a name match as wildcards. The batch
+// command's lookups by UTF-8 names: presence without wildcards, and whether
+// two names reach one file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/text/scratch_folder.h"
+#include "text/file_system.h"
 #include "text/sequential_text_file.h"
 
 namespace vodosbor {
@@ -77,6 +81,39 @@ TEST(FileIsPresentTest, NamesLongerThan259CharactersAreNeverPresent) {
   WriteBytes(over_limit, "x");
   EXPECT_TRUE(FileIsPresent(at_limit));
   EXPECT_FALSE(FileIsPresent(over_limit));
+}
+
+TEST(Utf8NamesTest, PresenceTakesNoWildcardsAndAnyScript) {
+  ScratchFolder folder;
+  WriteBytes(folder / "São_Paulo.bln", "x");
+  ASSERT_EQ(mkdir((folder / "日本").c_str(), 0755), 0);
+  EXPECT_TRUE(Utf8FileIsPresent(folder / "São_Paulo.bln"));
+  EXPECT_FALSE(Utf8FileIsPresent(folder / "S*.bln"));
+  EXPECT_FALSE(Utf8FileIsPresent(folder / "日本"));
+  EXPECT_FALSE(Utf8FileIsPresent(folder / "none.bln"));
+}
+
+// An output that is one of the inputs is found however either is named.
+TEST(Utf8NamesTest, SameFileSeesThroughOtherPathsAndLinks) {
+  ScratchFolder folder;
+  WriteBytes(folder / "in.bln", "x");
+  WriteBytes(folder / "other.bln", "x");
+  ASSERT_EQ(mkdir((folder / "sub").c_str(), 0755), 0);
+  EXPECT_TRUE(SameFile(folder / "in.bln", folder / "in.bln"));
+  EXPECT_TRUE(SameFile(folder / "in.bln", folder / "sub/../in.bln"));
+  EXPECT_TRUE(SameFile(folder / "in.bln", folder / "./in.bln"));
+  EXPECT_FALSE(SameFile(folder / "in.bln", folder / "other.bln"));
+  EXPECT_FALSE(SameFile(folder / "in.bln", folder / "none.bln"));
+  EXPECT_FALSE(SameFile(folder / "none.bln", folder / "none.bln"));
+  std::error_code no_links;
+  std::filesystem::create_hard_link(folder / "in.bln", folder / "hard.bln", no_links);
+  if (!no_links) {
+    EXPECT_TRUE(SameFile(folder / "in.bln", folder / "hard.bln"));
+  }
+  std::filesystem::create_symlink(folder / "in.bln", folder / "soft.bln", no_links);
+  if (!no_links) {
+    EXPECT_TRUE(SameFile(folder / "soft.bln", folder / "in.bln"));
+  }
 }
 
 }  // namespace
