@@ -20,6 +20,7 @@ import os
 import shutil
 import signal
 import sqlite3
+import stat
 import subprocess
 import sys
 import time
@@ -503,8 +504,10 @@ class Attributes(unittest.TestCase):
                     r = run_cli(CLI, "batch", "--out", small + "/t." + ending,
                                 d + "/many.geojson")
                     self.assertEqual((r.status, r.out), (1, b""), ending)
-                    self.assertTrue(r.err.startswith(utf8("Не удалось записать %s/t.%s: "
-                                                          % (small, ending))), r.err)
+                    # What failed in Russian; SQLite's own words may follow.
+                    self.assertRegex(r.err.decode("utf-8"), "^Не удалось записать %s/t.%s: %s"
+                                     % (small, ending, "диск заполнен\n$" if ending == "geojson"
+                                        else "[а-я]"))
                     self.assertEqual(sorted(snapshot(small)), [utf8("t." + ending)])
                     self.assertEqual(read(small, "t." + ending), b"earlier")
                     os.remove(small + "/t." + ending)
@@ -859,6 +862,11 @@ class Interaction(unittest.TestCase):
                 while not any(n.startswith(".vodosbor-") for n in os.listdir(d)):
                     self.assertIsNone(process.poll(), "finished before it could be interrupted")
                     time.sleep(0.01)
+                if table_name.endswith(".gpkg"):
+                    # SQLite's files in a folder no other user may enter.
+                    temporary = next(n for n in os.listdir(d) if n.startswith(".vodosbor-"))
+                    mode = os.stat(os.path.join(d, temporary)).st_mode
+                    self.assertEqual((stat.S_ISDIR(mode), stat.S_IMODE(mode)), (True, 0o700))
                 process.send_signal(signal.SIGINT)
                 out, err = process.communicate(timeout=120)
                 # Ended by the signal itself, after cleaning up, so that a shell's
