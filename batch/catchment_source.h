@@ -56,6 +56,10 @@ class CatchmentSource {
   virtual std::optional<int64_t> Count() const = 0;
   // The coordinate system of its catchments (WKT), when it has one.
   virtual std::optional<std::string> CoordinateSystem() const { return std::nullopt; }
+  // The files that the input consists of (UTF-8), as its reader names
+  // them: for a shapefile its .shp, .shx, .dbf, .prj, .cpg...; none
+  // when it cannot tell.
+  virtual std::vector<std::string> Files() const { return {}; }
   // The next catchment's task, or nullptr after the last.
   virtual std::unique_ptr<CatchmentTask> Next() = 0;
 

@@ -1,156 +1,192 @@
 #include "batch/gdal_geometry.h"
 
-#include <cpl_conv.h>
-#include <cpl_string.h>
+#include <cpl_error.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "batch/batch_texts.h"
-#include "batch/gdal_support.h"
+#include "batch/gis_texts.h"
 #include "text/failures.h"
 
 namespace vodosbor {
 namespace {
 
-std::vector<Vertex> RingVertices(const OGRLinearRing& ring) {
-  std::vector<Vertex> vertices;
-  vertices.reserve(static_cast<size_t>(ring.getNumPoints()));
-  for (int i = 0; i < ring.getNumPoints(); ++i) vertices.push_back({ring.getX(i), ring.getY(i)});
-  // A ring of a layer repeats its first vertex at its end; here the last
-  // vertex joins the first anyway.
-  if (vertices.size() > 1 && vertices.front().x == vertices.back().x &&
-      vertices.front().y == vertices.back().y) {
-    vertices.pop_back();
-  }
-  return vertices;
-}
+// Builds the region face by face, numbering the vertices as the geometry
+// lists them (closing vertices included), for a refusal that points at one.
+class RegionBuilder {
+ public:
+  RegionBuilder(const OGRGeometry& whole, std::string_view feature)
+      : whole_(whole), feature_(feature) {}
 
-void AddPolygon(KeptRegion& region, const OGRPolygon& polygon) {
-  if (polygon.IsEmpty() || polygon.getExteriorRing() == nullptr) return;
-  const int32_t part = region.parts;
-  region.AddRing(RingVertices(*polygon.getExteriorRing()), RingRole::kKeepsInside, part);
-  for (int i = 0; i < polygon.getNumInteriorRings(); ++i) {
-    region.AddRing(RingVertices(*polygon.getInteriorRing(i)), RingRole::kBlanksInterior, part);
+  void AddSurfaces(const OGRGeometry& geometry) {
+    switch (wkbFlatten(geometry.getGeometryType())) {
+      case wkbPolygon:
+      case wkbTriangle:
+        AddPolygon(*geometry.toPolygon());
+        return;
+      case wkbMultiPolygon:
+      case wkbGeometryCollection:
+        for (const OGRGeometry* member : *geometry.toGeometryCollection()) AddSurfaces(*member);
+        return;
+      case wkbPolyhedralSurface:
+      case wkbTIN:
+        AddFaces(geometry);
+        return;
+      default:
+        // Named as a whole: a collection with one line in it is no polygon
+        // either, whatever its other members are.
+        throw CatchmentInputError(texts::NotAPolygon(OGRGeometryTypeToName(whole_.getGeometryType())));
+    }
   }
-}
 
-[[noreturn]] void FailTransform() {
-  throw CatchmentInputError(texts::TransformFailed(LastGdalMessage("PROJ")));
-}
+  KeptRegion Take() { return std::move(region_); }
+
+ private:
+  // The faces of a surface share their edges: as parts of their own, each
+  // shared edge would stay a boundary to the inside point. So the region is
+  // their union (GEOS, through GDAL), once every vertex is known to be a
+  // point; the faces themselves where GDAL cannot join them.
+  void AddFaces(const OGRGeometry& surface) {
+    const size_t vertices = region_.vertices.size(), rings = region_.rings.size();
+    const int32_t parts = region_.parts;
+    for (const OGRPolygon* face : *surface.toPolyhedralSurface()) AddPolygon(*face);
+    std::unique_ptr<OGRGeometry> faces(OGRGeometryFactory::forceToMultiPolygon(surface.clone()));
+    std::unique_ptr<OGRGeometry> joined(faces ? faces->UnionCascaded() : nullptr);
+    CPLErrorReset();
+    if (!joined) return;
+    region_.vertices.resize(vertices);
+    region_.rings.resize(rings);
+    region_.parts = parts;
+    AddSurfaces(*joined);
+  }
+
+  void AddPolygon(const OGRPolygon& polygon) {
+    if (polygon.IsEmpty() || polygon.getExteriorRing() == nullptr) return;
+    const int32_t part = region_.parts;
+    region_.AddRing(RingVertices(*polygon.getExteriorRing()), RingRole::kKeepsInside, part);
+    for (int i = 0; i < polygon.getNumInteriorRings(); ++i) {
+      region_.AddRing(RingVertices(*polygon.getInteriorRing(i)), RingRole::kBlanksInterior, part);
+    }
+  }
+
+  std::vector<Vertex> RingVertices(const OGRLinearRing& ring) {
+    std::vector<Vertex> vertices;
+    vertices.reserve(static_cast<size_t>(ring.getNumPoints()));
+    for (int i = 0; i < ring.getNumPoints(); ++i) {
+      const double x = ring.getX(i), y = ring.getY(i);
+      ++numbered_;
+      // A NaN would pass every comparison of the sweeps unseen and leave
+      // NaN in the sums; an infinity makes the box infinite.
+      if (!std::isfinite(x) || !std::isfinite(y)) {
+        throw CatchmentInputError(texts::VertexNotFinite(feature_, numbered_, x, y));
+      }
+      vertices.push_back({x, y});
+    }
+    // A ring of a layer repeats its first vertex at its end; here the last
+    // vertex joins the first anyway.
+    if (vertices.size() > 1 && vertices.front().x == vertices.back().x &&
+        vertices.front().y == vertices.back().y) {
+      vertices.pop_back();
+    }
+    return vertices;
+  }
+
+  const OGRGeometry& whole_;
+  std::string_view feature_;
+  KeptRegion region_;
+  long long numbered_ = 0;
+};
+
+// Counts points wherever they stand: in lines, rings, arcs and faces.
+class PointCounter : public OGRDefaultConstGeometryVisitor {
+ public:
+  using OGRDefaultConstGeometryVisitor::visit;
+  void visit(const OGRPoint*) override { ++count; }
+  void visit(const OGRLineString* line) override { count += line->getNumPoints(); }
+  void visit(const OGRLinearRing* ring) override { count += ring->getNumPoints(); }
+  void visit(const OGRCircularString* arc) override { count += arc->getNumPoints(); }
+  size_t count = 0;
+};
+
+struct Span {
+  double west, east;
+};
 
 }  // namespace
 
-KeptRegion RegionOfGeometry(const OGRGeometry& geometry) {
+KeptRegion RegionOfGeometry(const OGRGeometry& geometry, std::string_view feature) {
   std::unique_ptr<OGRGeometry> straight;
   const OGRGeometry* g = &geometry;
-  if (OGR_GT_IsNonLinear(geometry.getGeometryType())) {
+  if (geometry.hasCurveGeometry(TRUE)) {
     straight.reset(geometry.getLinearGeometry());
     if (!straight) throw CatchmentInputError(std::string(texts::kEmptyGeometry));
     g = straight.get();
   }
-  KeptRegion region;
-  switch (wkbFlatten(g->getGeometryType())) {
-    case wkbPolygon:
-      AddPolygon(region, *g->toPolygon());
-      break;
-    case wkbMultiPolygon:
-      for (const OGRPolygon* polygon : *g->toMultiPolygon()) AddPolygon(region, *polygon);
-      break;
-    default:
-      throw CatchmentInputError(texts::NotAPolygon(OGRGeometryTypeToName(g->getGeometryType())));
-  }
+  RegionBuilder builder(*g, feature);
+  builder.AddSurfaces(*g);
+  KeptRegion region = builder.Take();
   if (region.vertices.empty()) throw CatchmentInputError(std::string(texts::kEmptyGeometry));
   return region;
 }
 
 size_t VertexCount(const OGRGeometry& geometry) {
-  switch (wkbFlatten(geometry.getGeometryType())) {
-    case wkbPolygon: {
-      size_t count = 0;
-      for (const OGRLinearRing* ring : *geometry.toPolygon()) count += ring->getNumPoints();
-      return count;
+  PointCounter counter;
+  geometry.accept(&counter);
+  return std::max<size_t>(counter.count, 1);
+}
+
+bool JoinAcrossAntimeridian(KeptRegion& region) {
+  if (region.parts < 2) return false;
+  std::vector<Span> parts(static_cast<size_t>(region.parts), Span{INFINITY, -INFINITY});
+  for (const Ring& ring : region.rings) {
+    Span& span = parts[static_cast<size_t>(ring.part)];
+    for (const Vertex& v : region.RingVertices(ring)) {
+      span.west = std::min(span.west, v.x);
+      span.east = std::max(span.east, v.x);
     }
-    case wkbMultiPolygon: {
-      size_t count = 0;
-      for (const OGRPolygon* polygon : *geometry.toMultiPolygon()) count += VertexCount(*polygon);
-      return count;
+  }
+  const auto touches = [&parts](auto test) {
+    return std::any_of(parts.begin(), parts.end(), test);
+  };
+  if (!touches([](const Span& s) { return s.west <= -180; }) ||
+      !touches([](const Span& s) { return s.east >= 180; })) {
+    return false;
+  }
+  // The widest stretch of longitude between the parts, against the one
+  // across the 180th meridian that the layer's own drawing leaves.
+  std::vector<Span> sorted = parts;
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Span& a, const Span& b) { return a.west < b.west; });
+  double reach = sorted.front().east, widest = 0, cut = 0;
+  for (const Span& span : sorted) {
+    if (span.west - reach > widest) {
+      widest = span.west - reach;
+      cut = reach;
     }
-    default:
-      return 1;
+    reach = std::max(reach, span.east);
   }
+  const double across = (sorted.front().west + 180) + (180 - reach);
+  if (widest <= across) return false;
+  for (const Ring& ring : region.rings) {
+    if (parts[static_cast<size_t>(ring.part)].east > cut) continue;
+    for (size_t i = ring.begin; i < ring.end; ++i) region.vertices[i].x += 360;
+  }
+  return true;
 }
 
-// The layer's coordinates to longitude and latitude in degrees on the
-// layer's own ellipsoid, and back; nothing to do for a layer in degrees.
-struct EqualAreaFrame::Degrees {
-  std::string wkt;
-  std::string ellipsoid;  // as PROJ writes it: "+a=... +rf=..."
-  std::unique_ptr<OGRCoordinateTransformation> to, from;
-
-  explicit Degrees(const std::string& layer_wkt) : wkt(layer_wkt) {
-    OGRSpatialReference layer;
-    layer.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    if (layer.importFromWkt(layer_wkt.c_str()) != OGRERR_NONE) FailTransform();
-    const double inverse_flattening = layer.GetInvFlattening();
-    ellipsoid = inverse_flattening > 0 ? CPLSPrintf("+a=%.17g +rf=%.17g", layer.GetSemiMajor(),
-                                                    inverse_flattening)
-                                       : CPLSPrintf("+R=%.17g", layer.GetSemiMajor());
-    const bool in_degrees =
-        layer.IsGeographic() && std::abs(layer.GetAngularUnits() - CPLAtof(SRS_UA_DEGREE_CONV)) < 1e-15;
-    if (in_degrees) return;
-    OGRSpatialReference geographic;
-    geographic.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-    if (geographic.CopyGeogCSFrom(&layer) != OGRERR_NONE) FailTransform();
-    geographic.SetAngularUnits(SRS_UA_DEGREE, CPLAtof(SRS_UA_DEGREE_CONV));
-    to.reset(OGRCreateCoordinateTransformation(&layer, &geographic));
-    from.reset(OGRCreateCoordinateTransformation(&geographic, &layer));
-    if (!to || !from) FailTransform();
-  }
-};
-
-EqualAreaFrame::EqualAreaFrame(const std::string& layer_wkt, const ContourBounds& box)
-    : degrees_([&layer_wkt]() -> const Degrees& {
-        // PROJ's objects are not to be shared between threads.
-        thread_local std::unique_ptr<Degrees> known;
-        if (!known || known->wkt != layer_wkt) known = std::make_unique<Degrees>(layer_wkt);
-        return *known;
-      }()) {
-  double longitude = box.xMin + (box.xMax - box.xMin) / 2;
-  double latitude = box.yMin + (box.yMax - box.yMin) / 2;
-  if (degrees_.to && !degrees_.to->Transform(1, &longitude, &latitude)) FailTransform();
-  const std::string operation = CPLSPrintf(
-      "+proj=pipeline +step +proj=unitconvert +xy_in=deg +xy_out=rad "
-      "+step +proj=laea +lat_0=%.17g +lon_0=%.17g +x_0=0 +y_0=0 %s",
-      latitude, longitude, degrees_.ellipsoid.c_str());
-  OGRCoordinateTransformationOptions forward, back;
-  forward.SetCoordinateOperation(operation.c_str(), false);
-  back.SetCoordinateOperation(operation.c_str(), true);
-  forward_.reset(OGRCreateCoordinateTransformation(nullptr, nullptr, forward));
-  back_.reset(OGRCreateCoordinateTransformation(nullptr, nullptr, back));
-  if (!forward_ || !back_) FailTransform();
+double WrappedLongitude(double longitude) {
+  if (longitude > 180) return longitude - 360;
+  if (longitude < -180) return longitude + 360;
+  return longitude;
 }
 
-void EqualAreaFrame::Forward(std::vector<Vertex>& vertices) const {
-  std::vector<double> xs, ys;
-  xs.reserve(vertices.size());
-  ys.reserve(vertices.size());
-  for (const Vertex& v : vertices) {
-    xs.push_back(v.x);
-    ys.push_back(v.y);
-  }
-  const int count = static_cast<int>(vertices.size());
-  if (degrees_.to && !degrees_.to->Transform(count, xs.data(), ys.data(), nullptr, nullptr)) {
-    FailTransform();
-  }
-  if (!forward_->Transform(count, xs.data(), ys.data(), nullptr, nullptr)) FailTransform();
-  for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {xs[i], ys[i]};
-}
-
-Vertex EqualAreaFrame::Back(Vertex point) const {
-  if (!back_->Transform(1, &point.x, &point.y)) FailTransform();
-  if (degrees_.from && !degrees_.from->Transform(1, &point.x, &point.y)) FailTransform();
-  return point;
+void WrapLongitudes(CatchmentFigures& figures) {
+  if (figures.grid_centre) figures.grid_centre->x = WrappedLongitude(figures.grid_centre->x);
+  if (figures.area_centroid) figures.area_centroid->x = WrappedLongitude(figures.area_centroid->x);
+  if (figures.inside) figures.inside->x = WrappedLongitude(figures.inside->x);
 }
 
 }  // namespace vodosbor

@@ -1,51 +1,47 @@
-// A feature's geometry as a catchment, and the equal-area frame it may be
-// computed in (built only with GDAL).
+// A feature's geometry as a catchment (built only with GDAL).
 //   POLYGON((0 0,10 0,10 10,0 10,0 0),(3 3,6 3,6 6,3 6,3 3))
 //     -> one part: the outer ring keeps its inside, the hole blanks its own
 //   MULTIPOLYGON of two squares -> two parts, both kept
-//   LINESTRING(...) -> refused: "геометрия LineString, а нужен многоугольник"
+//   TRIANGLE((0 0,4 0,0 3,0 0)) -> one part, as the polygon it is
+//   TIN, POLYHEDRALSURFACE -> the union of their faces
+//   GEOMETRYCOLLECTION of polygons -> a part per polygon, as a multipolygon
+//   CURVEPOLYGON, MULTISURFACE -> made straight first, then as above
+//   LINESTRING(...) -> refused: "геометрия Line String, а нужен многоугольник"
+//   POLYGON((0 0,nan 0,1 1,0 0)) -> refused, naming the feature and vertex 2
 #ifndef VODOSBOR_BATCH_GDAL_GEOMETRY_H_
 #define VODOSBOR_BATCH_GDAL_GEOMETRY_H_
 
 #include <ogr_geometry.h>
-#include <ogr_spatialref.h>
 
-#include <memory>
-#include <string>
+#include <string_view>
 
+#include "batch/catchment_figures.h"
 #include "grid/kept_region.h"
-#include "script/grid_geometry.h"
 
 namespace vodosbor {
 
-// Raises InputFormatError (message without the feature) for a geometry that
-// is not a polygon or a multipolygon, or has no vertex.
-KeptRegion RegionOfGeometry(const OGRGeometry& geometry);
+// Raises CatchmentInputError for a geometry that keeps no area by its kind (a
+// point, a line), has no vertex, or has a vertex that is no finite point;
+// feature: the feature's id, for that last message.
+KeptRegion RegionOfGeometry(const OGRGeometry& geometry, std::string_view feature);
 
 // The vertices of a geometry, for the bound on what is in flight.
 size_t VertexCount(const OGRGeometry& geometry);
 
-// A Lambert azimuthal equal-area projection on the ellipsoid of a layer's
-// coordinate system, centred on a box of the layer's coordinates. The
-// projection is given to PROJ as one explicit operation (from degrees to
-// metres), so that making it costs little more than reading its text; a
-// layer not in degrees passes through its geographic coordinates, by a
-// transformation made once for each worker thread and layer.
-class EqualAreaFrame {
- public:
-  // layer_wkt: the layer's coordinate system. Raises InputFormatError when
-  // PROJ cannot make the projection.
-  EqualAreaFrame(const std::string& layer_wkt, const ContourBounds& box);
-  // Layer coordinates to the projection's metres, in place.
-  void Forward(std::vector<Vertex>& vertices) const;
-  // The projection's metres back to layer coordinates.
-  Vertex Back(Vertex point) const;
+// For a feature in degrees of longitude whose parts lie on both sides of
+// the 180th meridian (parts touching -180 and +180, as a multipolygon split
+// there is written): moves the parts west of the widest stretch of
+// longitude that no part covers by +360 degrees, so that the region lies in
+// one piece of the plane. Returns whether it moved any.
+//   parts 170..180 and -180..-170 -> the second becomes 190..200: true
+//   parts 10..20 and 30..40       -> nothing moved: false
+bool JoinAcrossAntimeridian(KeptRegion& region);
 
- private:
-  struct Degrees;  // the layer's way to and from degrees, per thread
-  const Degrees& degrees_;
-  std::unique_ptr<OGRCoordinateTransformation> forward_, back_;
-};
+// Longitude back into -180..180 (a half-open turn: 180 stays, 190 is -170).
+double WrappedLongitude(double longitude);
+
+// Every point of the figures with its longitude wrapped.
+void WrapLongitudes(CatchmentFigures& figures);
 
 }  // namespace vodosbor
 

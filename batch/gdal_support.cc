@@ -27,4 +27,11 @@ std::string LastGdalMessage(std::string_view otherwise) {
   return ProgramTextOf(message);
 }
 
+std::string WithGdalDetail(std::string_view sentence) {
+  std::string text(sentence);
+  const char* message = CPLGetLastErrorMsg();
+  if (message != nullptr && *message != '\0') text.append(": ").append(ProgramTextOf(message));
+  return text;
+}
+
 }  // namespace vodosbor

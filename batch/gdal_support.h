@@ -22,6 +22,11 @@ std::string ProgramTextOf(std::string_view text);
 // when it left none.
 std::string LastGdalMessage(std::string_view otherwise);
 
+// The sentence, followed by the last message GDAL (or PROJ through it) left
+// on this thread as its detail, after a colon, when it left one:
+//   "файл слоя не создаётся: Permission denied"
+std::string WithGdalDetail(std::string_view sentence);
+
 }  // namespace vodosbor
 
 #endif  // VODOSBOR_BATCH_GDAL_SUPPORT_H_

@@ -4,12 +4,15 @@
 //
 // Each feature is one catchment, named by its feature id: a polygon is one
 // part (its outer ring keeps, its holes blank their inside but not their
-// edge), a multipolygon one part per polygon; curves are first made
-// straight. Its attributes travel to its row. A layer in geographic
-// coordinates is computed in degrees and its rows say so; with equal_area
-// every catchment of a layer with a coordinate system is computed in a
-// Lambert azimuthal equal-area projection centred on its box, and its
-// points are given back in the layer's coordinates.
+// edge), a multipolygon one part per polygon, a triangulated or polyhedral
+// surface one part per face; curves are first made straight. Its
+// attributes travel to its row. A layer in geographic coordinates is
+// computed in degrees and its rows say so, as do those of a layer without a
+// coordinate system. With equal_area every catchment is computed in a
+// Lambert azimuthal equal-area projection centred on its box, true to the
+// edges as the layer draws them, and its points are given back in the
+// layer's coordinates. A feature in degrees split at the 180th meridian is
+// computed in one piece across it.
 #ifndef VODOSBOR_BATCH_GIS_LAYERS_H_
 #define VODOSBOR_BATCH_GIS_LAYERS_H_
 
@@ -26,7 +29,8 @@ bool GisLayersAvailable();
 // Opens the dataset `name` (UTF-8) and its layer `layer`, or its one
 // layer. Raises InputRefusal: kFailure when it cannot be read as a layer
 // (or this build has no GDAL), kUsage when it has several layers and none
-// is named, kMissing when the named layer is not there.
+// is named or when equal_area asks metres of a layer without a coordinate
+// system, kMissing when the named layer is not there.
 std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name,
                                               const std::optional<std::string>& layer,
                                               bool equal_area);

@@ -9,9 +9,12 @@
 #include <cstdlib>
 
 #include "batch/batch_texts.h"
+#include "batch/gdal_coordinate_system.h"
+#include "batch/gdal_equal_area.h"
 #include "batch/gdal_geometry.h"
 #include "batch/gdal_support.h"
 #include "batch/gis_layers.h"
+#include "batch/gis_texts.h"
 #include "batch/input_refusal.h"
 #include "text/failures.h"
 
@@ -20,9 +23,8 @@ namespace {
 
 // What the tasks of one layer share; read-only once the layer is open.
 struct LayerFrame {
-  std::string file_name;          // the dataset's, UTF-8
-  std::string coordinate_system;  // WKT, empty when the layer has none
-  bool geographic = false;
+  std::string file_name;  // the dataset's, UTF-8
+  LayerSystem system;
   bool equal_area = false;
 };
 
@@ -104,35 +106,22 @@ class GdalTask : public CatchmentTask {
   std::string Place() const override { return {}; }
   void Compute(BatchRow& row) override {
     if (!geometry_) throw CatchmentInputError(std::string(texts::kNoGeometry));
-    KeptRegion region = RegionOfGeometry(*geometry_);
+    KeptRegion region = RegionOfGeometry(*geometry_, id_);
     geometry_.reset();
-    if (frame_->equal_area && !frame_->coordinate_system.empty()) {
-      ComputeEqualArea(row, region);
-      return;
+    const LayerSystem& system = frame_->system;
+    const bool joined = system.in_degrees && JoinAcrossAntimeridian(region);
+    if (frame_->equal_area) {
+      // The source refuses --equal-area for a layer without a system.
+      FillEqualAreaFigures(row, region, *system.wkt, frame_->file_name);
+    } else {
+      FillFigures(row, region, RegionBox(region), frame_->file_name);
+      if (!system.wkt) row.Tell(texts::kComputedWithoutSystem);
+      if (system.geographic) row.Tell(texts::kComputedInDegrees);
     }
-    FillFigures(row, region, RegionBox(region), frame_->file_name);
-    if (frame_->equal_area) row.Tell(texts::kNoCoordinateSystem);
-    if (frame_->geographic) row.Tell(texts::kComputedInDegrees);
+    if (joined) WrapLongitudes(row.figures);
   }
 
  private:
-  void ComputeEqualArea(BatchRow& row, KeptRegion& region) {
-    const EqualAreaFrame projection(frame_->coordinate_system, RegionBox(region));
-    projection.Forward(region.vertices);
-    FillFigures(row, region, RegionBox(region), frame_->file_name);
-    CatchmentFigures& f = row.figures;
-    if (f.grid_centre) {
-      const Vertex back = projection.Back({f.grid_centre->x, f.grid_centre->y});
-      f.grid_centre = Centre{back.x, back.y};
-    }
-    if (f.area_centroid) f.area_centroid = projection.Back(*f.area_centroid);
-    if (f.inside) {
-      const Vertex back = projection.Back({f.inside->x, f.inside->y});
-      f.inside->x = back.x;
-      f.inside->y = back.y;
-    }
-  }
-
   std::string id_;
   std::unique_ptr<OGRGeometry> geometry_;
   std::shared_ptr<const LayerFrame> frame_;
@@ -151,14 +140,12 @@ class GdalLayerSource : public CatchmentSource {
     }
     auto frame = std::make_shared<LayerFrame>();
     frame->file_name = name_;
-    if (const OGRSpatialReference* system = layer_->GetSpatialRef()) {
-      char* wkt = nullptr;
-      const char* const options[] = {"FORMAT=WKT2_2018", nullptr};
-      if (system->exportToWkt(&wkt, options) == OGRERR_NONE && wkt != nullptr) {
-        frame->coordinate_system = wkt;
-      }
-      CPLFree(wkt);
-      frame->geographic = system->IsGeographic() != 0;
+    frame->system = SystemOfLayer(layer_->GetSpatialRef());
+    // Refused before any row; as wrong usage, since the command line asks
+    // what the layer cannot give (and a folder of shapefiles is then not
+    // taken for a folder of BLN files without any).
+    if (equal_area && !frame->system.wkt) {
+      throw InputRefusal(RefusalKind::kUsage, texts::NoSystemForEqualArea(name_));
     }
     frame->equal_area = equal_area;
     frame_ = std::move(frame);
@@ -173,9 +160,16 @@ class GdalLayerSource : public CatchmentSource {
     return count < 0 ? std::nullopt : std::optional<int64_t>(count);
   }
 
-  std::optional<std::string> CoordinateSystem() const override {
-    if (frame_->coordinate_system.empty()) return std::nullopt;
-    return frame_->coordinate_system;
+  std::optional<std::string> CoordinateSystem() const override { return frame_->system.wkt; }
+
+  std::vector<std::string> Files() const override {
+    std::vector<std::string> files;
+    char** list = dataset_->GetFileList();
+    for (char** file = list; file != nullptr && *file != nullptr; ++file) {
+      files.emplace_back(*file);
+    }
+    CSLDestroy(list);
+    return files;
   }
 
   std::unique_ptr<CatchmentTask> Next() override {
@@ -184,7 +178,8 @@ class GdalLayerSource : public CatchmentSource {
     if (!feature) {
       // The end of the layer, or a failure to read on: no table then.
       if (CPLGetLastErrorType() >= CE_Failure) {
-        throw InputRefusal(RefusalKind::kFailure, texts::NotALayer(name_, LastGdalMessage("GDAL")));
+        throw InputRefusal(RefusalKind::kFailure,
+                           WithGdalDetail(texts::FeatureNotRead(name_, read_)));
       }
       return nullptr;
     }

@@ -2,8 +2,12 @@
 // it: one file per build implements this header (gis_table_gdal.cc,
 // gis_table_none.cc). Each row is a point at its grid-node centre (none
 // when there is no centre) with every column as an attribute, in the
-// coordinate system of the input. The layer is written to a temporary file
-// beside the target and renamed onto it by Finish.
+// coordinate system of the input. An attribute named like a column that
+// the format keeps for itself gets "_1" added, as the table renames one
+// named like its own columns: "fid" and "geom" of a GeoPackage, "id" of a
+// GeoJSON, in any case. The layer is written to a temporary file beside the
+// target and renamed onto it by Finish; a failure to write, a full disk
+// included, leaves an earlier file of that name as it was.
 #ifndef VODOSBOR_BATCH_GIS_TABLE_H_
 #define VODOSBOR_BATCH_GIS_TABLE_H_
 

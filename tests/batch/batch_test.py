@@ -7,8 +7,10 @@ Every table is read back with Python's csv module. The grid-node centre is
 held to the digits that `run` writes for the same outline; the area
 centroid to the test's own exact shoelace sum (in fractions); GIS layers are
 made by the test as GeoJSON and, where it matters, turned into GeoPackage
-with ogr2ogr. Under Wine (a Windows build, without GDAL) the GIS cases are
-skipped and the rest runs.
+with ogr2ogr; figures in metres from layers in degrees are held to PROJ's
+geodesic areas (pyproj) and to GEOS's point in polygon (shapely). Under
+Wine (a Windows build, without GDAL) the GIS cases are skipped and the rest
+runs.
 """
 import csv
 import io
@@ -17,11 +19,16 @@ import math
 import os
 import shutil
 import signal
+import sqlite3
+import stat
 import subprocess
 import sys
 import time
 import unittest
 from fractions import Fraction
+
+from pyproj import Geod
+from shapely.geometry import MultiPolygon, Point, Polygon
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
 from cli_run import ScratchFolder, put, read, run_cli, run_on_terminal, snapshot  # noqa: E402
@@ -180,6 +187,13 @@ def ogr2ogr(*arguments):
     subprocess.run(["ogr2ogr"] + list(arguments), check=True, stdout=subprocess.DEVNULL)
 
 
+def points_of(name):
+    """The features of a layer as GeoJSON, through ogr2ogr."""
+    dump = subprocess.run(["ogr2ogr", "-f", "GeoJSON", "/vsistdout/", name], check=True,
+                          stdout=subprocess.PIPE).stdout
+    return json.loads(dump)["features"]
+
+
 class SameCentreAsRun(unittest.TestCase):
     """For each shape, batch over BLN files and over a GIS layer gives the
     digits of `run`, and the area centroid of the exact shoelace sum."""
@@ -311,6 +325,72 @@ class Failures(unittest.TestCase):
 
 
 @needs_gdal
+class Geometries(unittest.TestCase):
+    NO_SYSTEM = "у слоя нет системы координат: центр, площадь и расстояние посчитаны в его " \
+                "собственных единицах"
+
+    def test_surfaces_of_every_kind(self):
+        with ScratchFolder() as d:
+            # GDAL's CSV driver takes the column WKT for the geometry.
+            surfaces = [
+                ("POLYGON((0 0,990 0,990 500,0 500,0 0))", 495000),
+                ("TIN(((0 0,990 0,0 500,0 0)),((990 0,990 500,0 500,990 0)))", 495000),
+                ("POLYHEDRALSURFACE(((0 0,500 0,500 500,0 500,0 0)),"
+                 "((500 0,990 0,990 500,500 500,500 0)))", 495000),
+                ("GEOMETRYCOLLECTION(TRIANGLE((0 0,990 0,0 500,0 0)),"
+                 "POLYGON((990 0,990 500,0 500,990 0)))", 495000),
+                ("TRIANGLE((0 0,990 0,0 500,0 0))", 247500),
+                ("CURVEPOLYGON(CIRCULARSTRING(0 0,1000 0,0 0))", math.pi * 500 ** 2),
+                ("MULTISURFACE(CURVEPOLYGON(CIRCULARSTRING(0 0,1000 0,0 0)),"
+                 "((2000 0,2990 0,2990 500,2000 500,2000 0)))", math.pi * 500 ** 2 + 495000),
+            ]
+            put(d, "surfaces.csv", utf8("k,WKT\n" + "".join('%d,"%s"\n' % (k, w) for k, (w, _)
+                                                            in enumerate(surfaces))))
+            r = run_cli(CLI, "batch", d + "/surfaces.csv")
+            self.assertEqual(r.status, 0, r.err)
+            _, rows = table(r.out)
+            self.assertEqual(len(rows), len(surfaces))
+            for row, (wkt, area) in zip(rows, surfaces):
+                # Curves are made straight: chords of 4 degrees of arc.
+                self.assertAlmostEqual(float(row["area"]) / area, 1, delta=1e-3, msg=wkt)
+                self.assertEqual(row["message"], self.NO_SYSTEM, wkt)
+            # Faces that share an edge keep the rectangle, to the digit; a
+            # TIN's or a polyhedral surface's shared edges are no boundary.
+            same = ("grid_x", "grid_y", "kept", "inside_x", "inside_y", "inside_distance")
+            for row in rows[1:3]:
+                self.assertEqual([row[c] for c in same], [rows[0][c] for c in same])
+            self.assertEqual([rows[3][c] for c in same[:3]], [rows[0][c] for c in same[:3]])
+
+    def test_vertices_that_are_no_points(self):
+        with ScratchFolder() as d:
+            def layer(corner):
+                return utf8(json.dumps({"type": "FeatureCollection", "crs": UTM, "features": [
+                    feature(SHAPES["l_shape"], {"k": 1}),
+                    {"type": "Feature", "properties": {"k": 2}, "geometry": {
+                        "type": "Polygon",
+                        "coordinates": [[[0, 0], [1000, 0], "CORNER", [0, 0]]]}},
+                    feature(SHAPES["convex"], {"k": 3})]}).replace('"CORNER"', corner))
+            # JSON has no NaN, but GDAL reads one; ogr2ogr takes it into a
+            # GeoPackage as it is.
+            put(d, "nan.geojson", layer("[NaN, 500]"))
+            ogr2ogr("-f", "GPKG", d + "/nan.gpkg", d + "/nan.geojson")
+            put(d, "inf.geojson", layer("[1000, -Infinity]"))
+            for name, message in [
+                    ("nan.gpkg", "объект 2: у вершины 3 координата не конечна (x не число, y 500)"),
+                    ("inf.geojson", "объект 1: у вершины 3 координата не конечна (x 1000, y −∞)")]:
+                for equal_area in ([], ["--equal-area"]):
+                    r = run_cli(CLI, "batch", *equal_area, d + "/" + name)
+                    self.assertEqual(r.status, 3, name)
+                    _, rows = table(r.out)
+                    self.assertEqual([row["k"] for row in rows], ["1", "2", "3"])
+                    self.assertEqual(rows[1]["message"], message)
+                    self.assertEqual((rows[1]["grid_x"], rows[1]["area"]), ("", ""))
+                    self.assertNotEqual(rows[2]["grid_x"], "")
+                    self.assertEqual(r.err, utf8("%s: %s\nВодосборов 3, с ошибкой 1.\n"
+                                                 % (rows[1]["name"], message)))
+
+
+@needs_gdal
 class Attributes(unittest.TestCase):
     def test_attributes_travel_from_a_geopackage(self):
         with ScratchFolder() as d:
@@ -361,6 +441,78 @@ class Attributes(unittest.TestCase):
                                       check=True, stdout=subprocess.PIPE).stdout
                 self.assertIn(b'ID["EPSG",32637]', info)
             self.assertEqual(sorted(n for n in snapshot(d) if n.startswith(b".")), [])
+
+    def test_columns_of_the_drivers_own_renamed(self):
+        with ScratchFolder() as d:
+            # QGIS writes "fid" into a GeoJSON it exports; a GeoPackage keeps
+            # "fid" and "geom" (in any case) for itself, and GDAL reads a
+            # GeoJSON property "id" back as the feature's id.
+            properties = {"fid": 5, "GEOM": "x", "id": 3, "fid_1": "taken"}
+            put(d, "in.geojson", geojson([feature(SHAPES["convex"], properties),
+                                          feature(SHAPES["l_shape"], properties)]))
+            for ending, names in [("gpkg", ["fid_2", "GEOM_1", "id", "fid_1"]),
+                                  ("geojson", ["fid", "GEOM", "id_1", "fid_1"])]:
+                r = run_cli(CLI, "batch", "--out", d + "/points." + ending, d + "/in.geojson")
+                self.assertEqual(r.status, 0, r.err)
+                points = points_of(d + "/points." + ending)
+                self.assertEqual(len(points), 2)
+                for point in points:
+                    self.assertEqual([n for n in point["properties"] if n not in COLUMNS], names,
+                                     ending)
+                    self.assertEqual([point["properties"][n] for n in names], [5, "x", 3, "taken"])
+            self.assertEqual(sorted(n for n in snapshot(d) if n.startswith(b".")), [])
+
+    def test_one_system_spelled_two_ways(self):
+        with ScratchFolder() as d:
+            # WGS 84 as EPSG writes it, and as the .prj of a shapefile.
+            put(d, "wgs84.geojson", geojson([feature(EqualArea.SQUARE, {"k": 1})], crs=None))
+            ogr2ogr("-f", "ESRI Shapefile", d + "/copy.shp", d + "/wgs84.geojson")
+            self.assertIn(b"GCS_WGS_1984", read(d, "copy.prj"))
+            r = run_cli(CLI, "batch", "--out", d + "/points.gpkg", d + "/wgs84.geojson",
+                        d + "/copy.shp")
+            self.assertEqual(r.status, 0, r.err)
+            self.assertEqual(len(points_of(d + "/points.gpkg")), 2)
+            info = subprocess.run(["ogrinfo", "-so", "-al", d + "/points.gpkg"], check=True,
+                                  stdout=subprocess.PIPE).stdout
+            self.assertIn(b'ID["EPSG",4326]', info)
+            # A system that differs is still refused.
+            ogr2ogr("-f", "GeoJSON", "-t_srs", "EPSG:32632", d + "/utm.geojson",
+                    d + "/wgs84.geojson")
+            r = run_cli(CLI, "batch", "--out", d + "/other.gpkg", d + "/wgs84.geojson",
+                        d + "/utm.geojson")
+            self.assertEqual((r.status, r.err), (1, utf8(
+                "Входные слои в разных системах координат, а слой точек один: запишите CSV "
+                "или обработайте слои по отдельности\n")))
+            self.assertNotIn(b"other.gpkg", snapshot(d))
+
+    @unittest.skipUnless(hasattr(os, "geteuid") and os.geteuid() == 0,
+                         "mounting a small file system takes root")
+    def test_a_full_disk_leaves_the_earlier_file(self):
+        with ScratchFolder() as d:
+            small = d + "/small"
+            os.mkdir(small)
+            if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=200k", "tmpfs", small],
+                              stderr=subprocess.DEVNULL).returncode != 0:
+                self.skipTest("no tmpfs to mount here")
+            try:
+                # Some 800 bytes a point: about 1.6 MB of table.
+                put(d, "many.geojson", geojson([
+                    feature(shifted(SHAPES["convex"], i), {"text": "т" * 300})
+                    for i in range(2000)]))
+                for ending in ("gpkg", "geojson"):
+                    put(small, "t." + ending, b"earlier")
+                    r = run_cli(CLI, "batch", "--out", small + "/t." + ending,
+                                d + "/many.geojson")
+                    self.assertEqual((r.status, r.out), (1, b""), ending)
+                    # What failed in Russian; SQLite's own words may follow.
+                    self.assertRegex(r.err.decode("utf-8"), "^Не удалось записать %s/t.%s: %s"
+                                     % (small, ending, "диск заполнен\n$" if ending == "geojson"
+                                        else "[а-я]"))
+                    self.assertEqual(sorted(snapshot(small)), [utf8("t." + ending)])
+                    self.assertEqual(read(small, "t." + ending), b"earlier")
+                    os.remove(small + "/t." + ending)
+            finally:
+                subprocess.run(["umount", small], check=True)
 
     def test_layers_of_a_dataset(self):
         with ScratchFolder() as d:
@@ -462,6 +614,106 @@ class EqualArea(unittest.TestCase):
             self.assertAlmostEqual(float(row["grid_y"]), float(back[1]), delta=1e-9)
             # Not the middle of the degrees: the square is wider in the south.
             self.assertGreater(abs(float(row["centroid_y"]) - 50.5), 1e-3)
+
+    # Long slivers in degrees, four corners each: in the projection their
+    # edges along the parallels are arcs. With whether the grid-node centre
+    # and the centroid lie inside as drawn: the band's do not, since it is
+    # an arc whose chord passes north of it.
+    SLIVERS = [
+        ("0..20 E x 60..60.5 N", [[[(0, 60), (20, 60), (20, 60.5), (0, 60.5)]]], True),
+        ("a band of 40 by 0.1 degrees", [[[(0, 60), (40, 60), (40, 60.1), (0, 60.1)]]], False),
+        ("near the pole", [[[(0, 88), (90, 88), (90, 88.5), (0, 88.5)]]], True),
+        ("split at 180 degrees", [[[(170, 60), (180, 60), (180, 60.5), (170, 60.5)]],
+                                  [[(-180, 60), (-175, 60), (-175, 60.5), (-180, 60.5)]]], True),
+    ]
+
+    @staticmethod
+    def geodesic_area(polygons):
+        """The area on the WGS 84 ellipsoid of the polygons as drawn in
+        degrees: each edge in steps of a thousandth of a degree, between
+        which geodesics and lines of the map part by a few millimetres."""
+        geod = Geod(ellps="WGS84")
+        total = 0.0
+        for polygon in polygons:
+            for k, ring in enumerate(polygon):
+                lons, lats = [], []
+                for (ax, ay), (bx, by) in zip(ring, ring[1:] + ring[:1]):
+                    steps = max(1, int(round(max(abs(bx - ax), abs(by - ay)) * 1000)))
+                    lons += [ax + (bx - ax) * i / steps for i in range(steps)]
+                    lats += [ay + (by - ay) * i / steps for i in range(steps)]
+                area = abs(geod.polygon_area_perimeter(lons, lats)[0])
+                total += area if k == 0 else -area
+        return total
+
+    def test_long_slivers_against_the_ellipsoid(self):
+        with ScratchFolder() as d:
+            put(d, "slivers.geojson", geojson(
+                [feature(polygons, {"case": name}) for name, polygons, _ in self.SLIVERS],
+                crs=None))
+            r = run_cli(CLI, "batch", "--equal-area", d + "/slivers.geojson")
+            self.assertEqual(r.status, 0, r.err)
+            _, rows = table(r.out)
+            for row, (name, polygons, centres_inside) in zip(rows, self.SLIVERS):
+                self.assertEqual((row["case"], row["message"]), (name, ""))
+                self.assertAlmostEqual(float(row["area"]) / self.geodesic_area(polygons), 1,
+                                       delta=1e-6, msg=name)
+                drawn = MultiPolygon([Polygon(p[0], p[1:]) for p in polygons])
+                def covered(prefix):
+                    x, y = float(row[prefix + "_x"]), float(row[prefix + "_y"])
+                    self.assertTrue(-180 <= x <= 180, (name, prefix, x))
+                    return drawn.covers(Point(x, y))
+                self.assertTrue(covered("inside"), name)
+                self.assertEqual(covered("grid"), centres_inside, name)
+                self.assertEqual(covered("centroid"), centres_inside, name)
+                self.assertEqual(row["grid_centre_inside"], "1" if centres_inside else "0", name)
+
+            # In degrees, the parts split at 180 degrees are one rectangle
+            # 170..185 E, its middle at 177.5.
+            r = run_cli(CLI, "batch", d + "/slivers.geojson")
+            row = table(r.out)[1][3]
+            self.assertEqual((row["centroid_x"], row["centroid_y"], row["area"]),
+                             ("177.5", "60.25", "7.5"))
+            self.assertEqual(row["grid_centre_inside"], "1")
+
+    def test_refusals_in_the_layers_own_figures(self):
+        with ScratchFolder() as d:
+            put(d, "thin.geojson", geojson([feature([[[(0, 0), (20, 0), (20, 0.01), (0, 0.01)]]],
+                                                    {})], crs=None))
+            r = run_cli(CLI, "batch", "--equal-area", d + "/thin.geojson")
+            self.assertEqual(r.status, 3)
+            self.assertEqual(table(r.out)[1][0]["message"], (
+                "Файл %s/thin.geojson: прямоугольник вершин контура (x от 0 до 20, y от 0 до "
+                "0.01) слишком узок или низок для сетки из 100 столбцов" % d))
+
+    def test_layers_without_a_coordinate_system(self):
+        with ScratchFolder() as d:
+            # Metres of some local grid, six million from its origin.
+            put(d, "in.geojson", geojson([feature(shifted(SHAPES["l_shape"], 6e6), {})]))
+            ogr2ogr("-f", "ESRI Shapefile", d + "/plain.shp", d + "/in.geojson")
+            os.remove(d + "/plain.prj")
+            # A GeoPackage made from it has GDAL's "Undefined geographic SRS"
+            # (srs_id 0); -1 is its "Undefined Cartesian SRS".
+            ogr2ogr("-f", "GPKG", d + "/zero.gpkg", d + "/plain.shp")
+            ogr2ogr("-f", "GPKG", d + "/minus_one.gpkg", d + "/plain.shp")
+            database = sqlite3.connect(d + "/minus_one.gpkg")
+            database.execute("UPDATE gpkg_contents SET srs_id = -1")
+            database.execute("UPDATE gpkg_geometry_columns SET srs_id = -1")
+            database.commit()
+            database.close()
+            expected = table(run_cli(CLI, "batch", d + "/in.geojson").out)[1][0]
+            put(d, "t.csv", b"earlier")
+            for name in ("plain.shp", "zero.gpkg", "minus_one.gpkg"):
+                r = run_cli(CLI, "batch", d + "/" + name)
+                self.assertEqual(r.status, 0, name)
+                row = table(r.out)[1][0]
+                self.assertEqual(row["message"], Geometries.NO_SYSTEM, name)
+                self.assertEqual((row["grid_x"], row["grid_y"], row["area"]),
+                                 (expected["grid_x"], expected["grid_y"], expected["area"]))
+                r = run_cli(CLI, "batch", "--equal-area", "--out", d + "/t.csv", d + "/" + name)
+                self.assertEqual((r.status, r.out, r.err), (64, b"", utf8(
+                    "У слоя %s/%s нет системы координат: с ключом --equal-area его не "
+                    "перевести в метры\n" % (d, name))))
+                self.assertEqual(read(d, "t.csv"), b"earlier")
 
 
 class Usage(unittest.TestCase):
@@ -597,24 +849,33 @@ class Interaction(unittest.TestCase):
     def test_interrupted_leaves_no_table(self):
         with ScratchFolder() as d:
             self.many_catchments(d, 4000)
-            put(d, "t.csv", b"earlier")
-            env = dict(os.environ, LC_ALL="C")
-            process = subprocess.Popen([CLI, "batch", "--jobs", "1", "--out", d + "/t.csv",
-                                        d + "/many"], stdin=subprocess.DEVNULL,
-                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
-            # Once the table's temporary file is there, the rows are being written.
-            while not any(n.startswith(".vodosbor-") for n in os.listdir(d)):
-                self.assertIsNone(process.poll(), "finished before it could be interrupted")
-                time.sleep(0.01)
-            process.send_signal(signal.SIGINT)
-            out, err = process.communicate(timeout=120)
-            # Ended by the signal itself, after cleaning up, so that a shell's
-            # loop over many runs stops too.
-            self.assertEqual((process.returncode, out, err),
-                             (-signal.SIGINT, b"",
-                              utf8("Прервано: таблица %s/t.csv не записана.\n" % d)))
-            self.assertEqual(read(d, "t.csv"), b"earlier")
-            self.assertEqual(sorted(n for n in os.listdir(d)), ["many", "t.csv"])
+            # A GeoPackage is made in a temporary folder, a GeoJSON in a
+            # temporary file, as a CSV table.
+            for table_name in ["t.csv"] + ([] if UNDER_WINE else ["t.gpkg", "t.geojson"]):
+                put(d, table_name, b"earlier")
+                env = dict(os.environ, LC_ALL="C")
+                process = subprocess.Popen([CLI, "batch", "--jobs", "1", "--out",
+                                            d + "/" + table_name, d + "/many"],
+                                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE, env=env)
+                # Once the table's temporary file is there, the rows are being written.
+                while not any(n.startswith(".vodosbor-") for n in os.listdir(d)):
+                    self.assertIsNone(process.poll(), "finished before it could be interrupted")
+                    time.sleep(0.01)
+                if table_name.endswith(".gpkg"):
+                    # SQLite's files in a folder no other user may enter.
+                    temporary = next(n for n in os.listdir(d) if n.startswith(".vodosbor-"))
+                    mode = os.stat(os.path.join(d, temporary)).st_mode
+                    self.assertEqual((stat.S_ISDIR(mode), stat.S_IMODE(mode)), (True, 0o700))
+                process.send_signal(signal.SIGINT)
+                out, err = process.communicate(timeout=120)
+                # Ended by the signal itself, after cleaning up, so that a shell's
+                # loop over many runs stops too.
+                self.assertEqual((process.returncode, out, err), (-signal.SIGINT, b"", utf8(
+                    "Прервано: таблица %s/%s не записана.\n" % (d, table_name))))
+                self.assertEqual(read(d, table_name), b"earlier")
+                self.assertEqual(sorted(n for n in os.listdir(d)), ["many", table_name])
+                os.remove(d + "/" + table_name)
 
     def start_writing(self, d, count, ignore_interrupt=False, jobs=("--jobs", "1"), preexec=None):
         """A batch over many catchments, once it has begun to write its table."""
