@@ -15,7 +15,6 @@
 
 #include <string_view>
 
-#include "batch/catchment_figures.h"
 #include "grid/kept_region.h"
 
 namespace vodosbor {
@@ -27,21 +26,6 @@ KeptRegion RegionOfGeometry(const OGRGeometry& geometry, std::string_view featur
 
 // The vertices of a geometry, for the bound on what is in flight.
 size_t VertexCount(const OGRGeometry& geometry);
-
-// For a feature in degrees of longitude whose parts lie on both sides of
-// the 180th meridian (parts touching -180 and +180, as a multipolygon split
-// there is written): moves the parts west of the widest stretch of
-// longitude that no part covers by +360 degrees, so that the region lies in
-// one piece of the plane. Returns whether it moved any.
-//   parts 170..180 and -180..-170 -> the second becomes 190..200: true
-//   parts 10..20 and 30..40       -> nothing moved: false
-bool JoinAcrossAntimeridian(KeptRegion& region);
-
-// Longitude back into -180..180 (a half-open turn: 180 stays, 190 is -170).
-double WrappedLongitude(double longitude);
-
-// Every point of the figures with its longitude wrapped.
-void WrapLongitudes(CatchmentFigures& figures);
 
 }  // namespace vodosbor
 

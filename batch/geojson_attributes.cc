@@ -19,7 +19,12 @@ enum class Class : uint8_t {
   kBoolList, kIntegerList, kInteger64List, kRealList, kStringList, kEmptyList, kJson,
 };
 
-bool IsIntegerText(const std::string& text) { return text.find_first_of(".eE") == std::string::npos; }
+// A JSON integer: digits, a minus before them at most (not NaN, not Infinity).
+bool IsIntegerText(const std::string& text) {
+  const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  return text.size() > digits &&
+         text.find_first_not_of("0123456789", digits) == std::string::npos;
+}
 
 // A JSON integer as a 64-bit one, clamped to the range (as strtoll clamps).
 int64_t Integer(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }

@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "batch/geojson_texts.h"
 
 namespace vodosbor {
 namespace {
 
-constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
+// GDAL's JSON reader takes NaN and Infinity, which JSON itself lacks, and
+// leaves them to the geometry's check: so does this one.
+constexpr unsigned kFlags = rapidjson::kParseNumbersAsStringsFlag |
+                            rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag;
 
 // Builds the feature's JSON values, except the geometry's coordinates, which
 // go straight into positions: a catchment may have a million of them.
@@ -32,15 +36,24 @@ class FeatureHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Fe
     return Scalar(JsonValue::Kind::kString, std::string(text, length));
   }
   bool StartObject() {
-    if (depth_ > 0) return Fail(texts::kCoordinatesNotNumbers);
+    if (depth_ > 0) {
+      // Kept out of the positions, as the values inside it.
+      geometry_.malformed = true;
+      ++skipped_;
+      return true;
+    }
     Open(JsonValue::Kind::kObject);
     return true;
   }
   bool Key(const char* text, rapidjson::SizeType length, bool) {
-    key_.assign(text, length);
+    if (skipped_ == 0) key_.assign(text, length);
     return true;
   }
   bool EndObject(rapidjson::SizeType) {
+    if (skipped_ > 0) {
+      --skipped_;
+      return true;
+    }
     stack_.pop_back();
     return true;
   }
@@ -56,7 +69,6 @@ class FeatureHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Fe
   }
 
   JsonValue& Root() { return root_; }
-  const std::string& Failure() const { return failure_; }
 
  private:
   // The geometry object: the feature's member "geometry".
@@ -73,7 +85,10 @@ class FeatureHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Fe
     return parent.items.back();
   }
   bool Scalar(JsonValue::Kind kind, std::string text) {
-    if (depth_ > 0) return Fail(texts::kCoordinatesNotNumbers);
+    if (depth_ > 0) {
+      geometry_.malformed = true;
+      return true;
+    }
     Place(kind).text = std::move(text);
     return true;
   }
@@ -105,14 +120,17 @@ class FeatureHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Fe
       return true;
     }
     if (holds_numbers_) {
-      if (numbers_.size() < 2) return Fail(texts::kPositionOfOneNumber);
-      if (geometry_.position_depth != 0 && geometry_.position_depth != depth_) {
-        return Fail(texts::kCoordinatesUneven);
+      // GDAL makes no geometry of such coordinates: no more does this.
+      if (numbers_.size() < 2 ||
+          (geometry_.position_depth != 0 && geometry_.position_depth != depth_)) {
+        geometry_.malformed = true;
+        numbers_.clear();
+        holds_numbers_ = false;
+        --depth_;
+        return true;
       }
       geometry_.position_depth = depth_;
-      const std::optional<double> x = JsonNumber(numbers_[0]), y = JsonNumber(numbers_[1]);
-      if (!x || !y) return Fail(texts::NumberBeyondDouble(!x ? numbers_[0] : numbers_[1]));
-      geometry_.positions.push_back({*x, *y});
+      geometry_.positions.push_back({*JsonNumber(numbers_[0]), *JsonNumber(numbers_[1])});
       holds_numbers_ = false;
       numbers_.clear();
     } else {
@@ -127,10 +145,6 @@ class FeatureHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Fe
     --depth_;
     return true;
   }
-  bool Fail(std::string_view why) {
-    failure_ = std::string(why);
-    return false;
-  }
 
   FeatureGeometry& geometry_;
   bool positions_;
@@ -138,10 +152,10 @@ class FeatureHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Fe
   std::vector<JsonValue*> stack_;
   std::string key_;
   bool geometry_key_ = false;
-  int depth_ = 0;  // inside the coordinates: the array depth
+  int depth_ = 0;    // inside the coordinates: the array depth
+  int skipped_ = 0;  // objects open inside the coordinates
   bool holds_numbers_ = false;
   std::vector<std::string> numbers_;
-  std::string failure_;
 };
 
 const JsonValue* Member(const JsonValue& object, std::string_view name) {
@@ -161,8 +175,17 @@ int64_t LineAt(const JsonText& text, size_t offset) {
 
 std::optional<double> JsonNumber(const std::string& text) {
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  const char* const stop = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), stop, value);
+  if (end != stop) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    // As the C library reads it: beyond the range an infinity, below it 0.
+    const size_t exponent = text.find_first_of("eE");
+    const bool tiny = exponent != std::string::npos && text[exponent + 1] == '-';
+    const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    return text.front() == '-' ? -magnitude : magnitude;
+  }
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 
@@ -175,7 +198,6 @@ ParsedFeature ParseFeature(const JsonText& text, const std::string& shown_name,
   const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
   if (result.IsError()) {
     const int64_t line = LineAt(text, result.Offset());
-    if (!handler.Failure().empty()) RefuseJson(shown_name, line, handler.Failure());
     RefuseJson(shown_name, line, texts::JsonSyntax(result.Code()));
   }
   JsonValue& root = handler.Root();
@@ -191,6 +213,11 @@ ParsedFeature ParseFeature(const JsonText& text, const std::string& shown_name,
     if (geometry->kind == JsonValue::Kind::kObject) {
       feature.geometry.present = true;
       if (const JsonValue* type = Member(*geometry, "type")) feature.geometry.type = type->text;
+      const JsonValue* members = Member(*geometry, "geometries");
+      if (feature.geometry.type == "GeometryCollection" && members != nullptr &&
+          members->kind == JsonValue::Kind::kArray) {
+        feature.geometry.members = members->items;
+      }
     }
   }
   return feature;

@@ -41,6 +41,11 @@ struct FeatureGeometry {
   //   MultiPolygon [[[p,p,p]],[[p,p,p]]] -> depth 4; ends[3] {3, 6}, ends[2] {1, 2}
   int position_depth = 0;
   std::vector<std::vector<uint32_t>> ends;
+  // A GeometryCollection's members, as JSON values.
+  std::vector<JsonValue> members;
+  // Coordinates that are no arrays of positions of at least two numbers,
+  // all at one depth: no geometry can be made of them.
+  bool malformed = false;
 };
 
 struct ParsedFeature {
@@ -56,8 +61,9 @@ enum class FeatureParts { kAll, kWithoutPositions };
 ParsedFeature ParseFeature(const JsonText& text, const std::string& shown_name,
                            FeatureParts parts = FeatureParts::kAll);
 
-// The number of a coordinate or a number value, correctly rounded; nullopt
-// beyond the range of a double.
+// The number of a coordinate or a number value (a JSON number, or NaN or
+// Infinity), correctly rounded; beyond the range of a double an infinity,
+// below it 0, as the C library reads it. nullopt for any other text.
 std::optional<double> JsonNumber(const std::string& text);
 
 }  // namespace vodosbor

@@ -1,15 +1,20 @@
 #include "batch/geojson_source.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <vector>
 
+#include "batch/antimeridian.h"
 #include "batch/batch_texts.h"
 #include "batch/geojson_attributes.h"
 #include "batch/geojson_feature.h"
 #include "batch/geojson_scanner.h"
+#include "batch/gis_texts.h"
+#include "batch/input_refusal.h"
+#include "grid/failure_text.h"
 #include "text/code_page.h"
 #include "text/failures.h"
 
@@ -31,8 +36,8 @@ struct LayerFrame {
 };
 
 std::optional<int64_t> NonNegativeInteger(const JsonValue& value) {
-  if (value.kind != JsonValue::Kind::kNumber ||
-      value.text.find_first_of(".eE-") != std::string::npos) {
+  if (value.kind != JsonValue::Kind::kNumber || value.text.empty() ||
+      value.text.find_first_not_of("0123456789") != std::string::npos) {
     return std::nullopt;
   }
   return std::strtoll(value.text.c_str(), nullptr, 10);
@@ -45,30 +50,6 @@ const JsonValue* Property(const ParsedFeature& feature, std::string_view name) {
   return nullptr;
 }
 
-// A ring as GDAL hands it: its closing vertex, when it repeats the first, off.
-std::vector<Vertex> Ring(const std::vector<Vertex>& positions, uint32_t begin, uint32_t end) {
-  std::vector<Vertex> ring(positions.begin() + begin, positions.begin() + end);
-  if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y) {
-    ring.pop_back();
-  }
-  return ring;
-}
-
-// The polygons' rings in `ends`, ring ends by position count.
-void AddPolygon(KeptRegion& region, const FeatureGeometry& g, uint32_t begin,
-                const std::vector<uint32_t>& ring_ends, size_t first_ring, size_t last_ring) {
-  const int32_t part = region.parts;
-  bool outer = true;
-  for (size_t r = first_ring; r < last_ring; ++r) {
-    const uint32_t end = ring_ends[r];
-    std::vector<Vertex> ring = Ring(g.positions, begin, end);
-    begin = end;
-    if (ring.empty()) continue;
-    region.AddRing(ring, outer ? RingRole::kKeepsInside : RingRole::kBlanksInterior, part);
-    outer = false;
-  }
-}
-
 // The geometry's name as GDAL's messages give it.
 std::string GeometryTypeName(const std::string& type) {
   if (type == "Point") return "Point";
@@ -79,34 +60,136 @@ std::string GeometryTypeName(const std::string& type) {
   return {};
 }
 
-KeptRegion RegionOfFeature(const FeatureGeometry& g) {
-  if (!g.present) throw CatchmentInputError(std::string(texts::kNoGeometry));
-  const bool polygon = g.type == "Polygon", multipolygon = g.type == "MultiPolygon";
-  if (!polygon && !multipolygon) {
-    const std::string name = GeometryTypeName(g.type);
-    if (name.empty()) throw CatchmentInputError(std::string(texts::kNoGeometry));
-    throw CatchmentInputError(texts::NotAPolygon(name));
+// Builds the region polygon by polygon, as GDAL's geometry is made one:
+// vertices numbered as the geometry lists them (closing ones included) for
+// a refusal that points at one, a ring's closing vertex off.
+class RegionBuilder {
+ public:
+  RegionBuilder(const FeatureGeometry& geometry, std::string feature)
+      : geometry_(geometry), feature_(std::move(feature)) {}
+
+  KeptRegion Build() {
+    const FeatureGeometry& g = geometry_;
+    if (!g.present || g.malformed) throw CatchmentInputError(std::string(texts::kNoGeometry));
+    if (g.type == "Polygon" || g.type == "MultiPolygon") {
+      AddPositions();
+    } else if (g.type == "GeometryCollection") {
+      for (const JsonValue& member : g.members) AddMember(member);
+    } else {
+      const std::string name = GeometryTypeName(g.type);
+      if (name.empty()) throw CatchmentInputError(std::string(texts::kNoGeometry));
+      throw CatchmentInputError(texts::NotAPolygon(name));
+    }
+    if (region_.vertices.empty()) throw CatchmentInputError(std::string(texts::kEmptyGeometry));
+    return std::move(region_);
   }
-  KeptRegion region;
-  if (g.positions.empty()) throw CatchmentInputError(std::string(texts::kEmptyGeometry));
-  const int ring_depth = g.position_depth - 1;
-  if (g.position_depth != (polygon ? 3 : 4) || static_cast<int>(g.ends.size()) <= ring_depth) {
-    throw CatchmentInputError(std::string(texts::kEmptyGeometry));
-  }
-  const std::vector<uint32_t>& ring_ends = g.ends[ring_depth];
-  if (polygon) {
-    AddPolygon(region, g, 0, ring_ends, 0, ring_ends.size());
-  } else {
+
+ private:
+  using Rings = std::vector<std::vector<Vertex>>;
+
+  // A Polygon's or MultiPolygon's own coordinates, gathered as they were read.
+  void AddPositions() {
+    const FeatureGeometry& g = geometry_;
+    const bool polygon = g.type == "Polygon";
+    if (g.positions.empty()) {
+      // A Polygon of "coordinates": [] is none to GDAL; any other, empty.
+      const bool none = polygon && (g.ends.size() <= 2 || g.ends[2].empty());
+      throw CatchmentInputError(std::string(none ? texts::kNoGeometry : texts::kEmptyGeometry));
+    }
+    const int ring_depth = g.position_depth - 1;
+    if (g.position_depth != (polygon ? 3 : 4) || static_cast<int>(g.ends.size()) <= ring_depth) {
+      throw CatchmentInputError(std::string(texts::kNoGeometry));
+    }
+    const std::vector<uint32_t>& ring_ends = g.ends[ring_depth];
+    auto rings = [&](size_t first, size_t last) {
+      Rings out;
+      for (size_t r = first; r < last; ++r) {
+        const uint32_t begin = r == 0 ? 0 : ring_ends[r - 1];
+        out.emplace_back(g.positions.begin() + begin, g.positions.begin() + ring_ends[r]);
+      }
+      return out;
+    };
+    if (polygon) {
+      AddPolygon(rings(0, ring_ends.size()));
+      return;
+    }
     size_t first = 0;
     for (uint32_t rings_so_far : g.ends[ring_depth - 1]) {
-      const uint32_t begin = first == 0 ? 0 : ring_ends[first - 1];
-      AddPolygon(region, g, begin, ring_ends, first, rings_so_far);
+      AddPolygon(rings(first, rings_so_far));
       first = rings_so_far;
     }
   }
-  if (region.vertices.empty()) throw CatchmentInputError(std::string(texts::kEmptyGeometry));
-  return region;
-}
+
+  // A member of a GeometryCollection, from its JSON value.
+  void AddMember(const JsonValue& member) {
+    const JsonValue* type = Find(member, "type");
+    const std::string name = type ? type->text : std::string();
+    if (name == "GeometryCollection") {
+      const JsonValue* members = Find(member, "geometries");
+      if (members == nullptr) return;
+      for (const JsonValue& inner : members->items) AddMember(inner);
+      return;
+    }
+    if (name != "Polygon" && name != "MultiPolygon") {
+      throw CatchmentInputError(texts::NotAPolygon(GeometryTypeName("GeometryCollection")));
+    }
+    const JsonValue* coordinates = Find(member, "coordinates");
+    if (coordinates == nullptr) throw CatchmentInputError(std::string(texts::kNoGeometry));
+    if (name == "Polygon") {
+      AddPolygon(RingsOf(*coordinates));
+    } else {
+      for (const JsonValue& polygon : coordinates->items) AddPolygon(RingsOf(polygon));
+    }
+  }
+
+  static const JsonValue* Find(const JsonValue& object, std::string_view name) {
+    for (size_t i = 0; i < object.keys.size(); ++i) {
+      if (object.keys[i] == name) return &object.items[i];
+    }
+    return nullptr;
+  }
+
+  static Rings RingsOf(const JsonValue& polygon) {
+    Rings rings;
+    for (const JsonValue& ring : polygon.items) {
+      std::vector<Vertex>& vertices = rings.emplace_back();
+      for (const JsonValue& position : ring.items) {
+        if (position.items.size() < 2) throw CatchmentInputError(std::string(texts::kNoGeometry));
+        const std::optional<double> x = JsonNumber(position.items[0].text);
+        const std::optional<double> y = JsonNumber(position.items[1].text);
+        if (!x || !y) throw CatchmentInputError(std::string(texts::kNoGeometry));
+        vertices.push_back({*x, *y});
+      }
+    }
+    return rings;
+  }
+
+  void AddPolygon(Rings rings) {
+    const int32_t part = region_.parts;
+    bool outer = true;
+    for (std::vector<Vertex>& ring : rings) {
+      for (const Vertex& v : ring) {
+        ++numbered_;
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+          throw CatchmentInputError(texts::VertexNotFinite(feature_, numbered_, v.x, v.y));
+        }
+      }
+      if (ring.size() > 1 && ring.front().x == ring.back().x && ring.front().y == ring.back().y) {
+        ring.pop_back();
+      }
+      // GDAL's polygon takes an empty first ring as none, and no hole after it.
+      if (ring.empty() && outer) return;
+      if (ring.empty()) continue;
+      region_.AddRing(ring, outer ? RingRole::kKeepsInside : RingRole::kBlanksInterior, part);
+      outer = false;
+    }
+  }
+
+  const FeatureGeometry& geometry_;
+  std::string feature_;
+  KeptRegion region_;
+  long long numbered_ = 0;
+};
 
 class GeoJsonTask : public CatchmentTask {
  public:
@@ -121,10 +204,12 @@ class GeoJsonTask : public CatchmentTask {
     ParsedFeature feature = ParseFeature(text_, frame_->shown_name);
     text_ = {};
     SetAttributes(Attributes(feature));
-    const KeptRegion region = RegionOfFeature(feature.geometry);
+    KeptRegion region = RegionBuilder(feature.geometry, Name()).Build();
     feature = {};
+    const bool joined = frame_->geographic && JoinAcrossAntimeridian(region);
     FillFigures(row, region, RegionBox(region), frame_->shown_name);
     if (frame_->geographic) row.Tell(texts::kComputedInDegrees);
+    if (joined) WrapLongitudes(row.figures);
   }
 
  private:
@@ -280,7 +365,15 @@ bool HasGeoJsonEnding(std::string_view name) {
 }
 
 std::unique_ptr<CatchmentSource> GeoJsonSource(const std::string& name) {
-  return std::make_unique<GeoJsonLayerSource>(name);
+  try {
+    return std::make_unique<GeoJsonLayerSource>(name);
+  } catch (const Failure&) {
+    // Refused as a whole before any row: the file is no layer, or unreadable.
+    const FailureText failure = TextOfCurrentFailure();
+    throw InputRefusal(RefusalKind::kFailure,
+                       failure.names_file ? failure.text
+                                          : texts::InFile(Utf8ForMessage(name), failure.text));
+  }
 }
 
 }  // namespace vodosbor

@@ -30,17 +30,6 @@ inline constexpr std::string_view kJsonCommaExpected = "нужна запята�
 inline constexpr std::string_view kJsonValueExpected = "здесь нет правильного значения JSON";
 inline constexpr std::string_view kFeaturesNotAnArray = "features должен быть списком «[...]»";
 inline constexpr std::string_view kFeatureNotAnObject = "элемент features должен быть объектом «{...}»";
-inline constexpr std::string_view kCoordinatesNotNumbers =
-    "в coordinates могут быть только списки чисел";
-inline constexpr std::string_view kPositionOfOneNumber = "у точки в coordinates меньше двух чисел";
-inline constexpr std::string_view kCoordinatesUneven =
-    "точки в coordinates лежат на разной глубине вложенности";
-
-// "число <text> больше наибольшего возможного (около 1.8E308)"
-inline std::string NumberBeyondDouble(std::string_view text) {
-  return std::string("число ").append(text).append(
-      " по модулю больше наибольшего возможного (около 1.8E308)");
-}
 
 // The parser's finding, in Russian.
 inline std::string JsonSyntax(rapidjson::ParseErrorCode code) {

@@ -11,6 +11,7 @@
 #include "batch/batch_texts.h"
 #include "batch/gdal_coordinate_system.h"
 #include "batch/gdal_equal_area.h"
+#include "batch/antimeridian.h"
 #include "batch/gdal_geometry.h"
 #include "batch/gdal_support.h"
 #include "batch/gis_layers.h"

@@ -32,6 +32,8 @@ from shapely.geometry import MultiPolygon, Point, Polygon
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cli"))
 from cli_run import ScratchFolder, put, read, run_cli, run_on_terminal, snapshot  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import geojson_layers  # noqa: E402
 
 CLI = None
 UNDER_WINE = bool(os.environ.get("VODOSBOR_UNDER_WINE"))
@@ -934,6 +936,60 @@ class Interaction(unittest.TestCase):
 
             r = run_cli(CLI, "batch", d + "/many")
             self.assertEqual((r.status, r.err), (0, utf8("Водосборов 300, с ошибкой 0.\n")))
+
+
+class GeoJsonWithoutGdal(unittest.TestCase):
+    """vodosbor-cli reads GeoJSON itself, on Linux and on Windows alike; the
+    table must be GDAL's to the byte. The tables GDAL gives for the layers of
+    geojson_layers.py are kept in geojson_tables/: on Linux the test also
+    checks that GDAL (vodosbor-gis-batch) still gives them, so that they
+    never go stale."""
+
+    TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "geojson_tables")
+
+    def test_the_same_table_as_gdal(self):
+        gis_program = os.path.join(os.path.dirname(os.path.abspath(CLI)), "vodosbor-gis-batch")
+        with ScratchFolder() as d:
+            for name in geojson_layers.layers():
+                with self.subTest(layer=name):
+                    put(d, name + ".geojson", geojson_layers.layer_bytes(name))
+                    with open(os.path.join(self.TABLES, name + ".csv"), "rb") as f:
+                        expected = f.read()
+                    r = run_cli(CLI, "batch", "--jobs", "2", d + "/" + name + ".geojson")
+                    self.assertIn(r.status, (0, 3), r.err)
+                    self.assertEqual(r.out.decode("utf-8"), expected.decode("utf-8"))
+                    if not UNDER_WINE:
+                        g = run_cli(gis_program, "--jobs", "2", d + "/" + name + ".geojson")
+                        self.assertEqual(g.out.decode("utf-8"), expected.decode("utf-8"),
+                                         "GDAL's table moved: geojson_tables/ is stale")
+
+    def test_a_file_that_is_no_geojson_layer_is_refused_naming_the_line(self):
+        cases = [
+            (b"", "строка 1: нужен объект GeoJSON, начинающийся с «{»"),
+            (b"[1, 2]", "строка 1: нужен объект GeoJSON, начинающийся с «{»"),
+            (b'{"type": "FeatureCollection",\n "features": [\n {"type": "Feature",\n'
+             b' "properties": {"a": 1,}, "geometry": null}]}',
+             "строка 4: нужно имя члена объекта в кавычках"),
+            (b'{"type": "FeatureCollection", "features": [{}, 5]}',
+             "строка 1: элемент features должен быть объектом «{...}»"),
+            (b'{"type": "FeatureCollection", "features": [{}\n', "строка 2: файл обрывается, "
+             "не закончив объект JSON"),
+            (b'{"type": "FeatureCollection", "features": []} x',
+             "строка 1: после конца объекта JSON есть ещё текст"),
+            (b'{"type": "Topology"}', "строка 1: в объекте нет списка features, и сам он не "
+             "Feature: это не слой GeoJSON"),
+            (b'{"type": "FeatureCollection", "features": {}}',
+             "строка 1: features должен быть списком «[...]»"),
+        ]
+        with ScratchFolder() as d:
+            put(d, "t.csv", b"earlier")
+            for data, message in cases:
+                with self.subTest(data=data):
+                    put(d, "bad.geojson", data)
+                    r = run_cli(CLI, "batch", "--out", d + "/t.csv", d + "/bad.geojson")
+                    self.assertEqual((r.status, r.out, r.err), (1, b"", utf8(
+                        "Файл %s/bad.geojson, %s\n" % (d, message))))
+            self.assertEqual(read(d, "t.csv"), b"earlier")
 
 
 if __name__ == "__main__":

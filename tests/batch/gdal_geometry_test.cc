@@ -11,6 +11,7 @@
 #include <memory>
 #include <numbers>
 
+#include "batch/antimeridian.h"
 #include "grid/area_centroid.h"
 #include "text/failures.h"
 
