@@ -46,15 +46,43 @@ bool HasBlnFile(const std::vector<std::string>& names) {
   return std::any_of(names.begin(), names.end(), HasBlnEnding);
 }
 
+// Refuses a table that would replace one of an input's files: the table is
+// put in place only at the end, by then having read the input whole, and the
+// input would be lost. Files are told apart by what they are, not by name.
+void RefuseOutputAmong(const std::vector<std::string>& files, const BatchOptions& options) {
+  if (!options.out) return;
+  for (const std::string& file : files) {
+    if (SameFile(*options.out, file)) {
+      throw InputRefusal(RefusalKind::kUsage, texts::OutputIsAnInput(Utf8ForMessage(*options.out),
+                                                                     Utf8ForMessage(file)));
+    }
+  }
+}
+
+std::unique_ptr<CatchmentSource> OpenGisInput(const std::string& name, const BatchOptions& options) {
+  std::unique_ptr<CatchmentSource> source = OpenGisLayer(name, options.layer, options.equal_area);
+  RefuseOutputAmong(source->Files(), options);
+  return source;
+}
+
+std::unique_ptr<CatchmentSource> OpenBlnInput(std::unique_ptr<CatchmentSource> source,
+                                              const std::string& name, const BatchOptions& options) {
+  RefuseOutputAmong(source->Files(), options);
+  if (options.equal_area) {
+    throw InputRefusal(RefusalKind::kUsage, texts::NoSystemInBln(Utf8ForMessage(name)));
+  }
+  return source;
+}
+
 std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchOptions& options) {
   if (FolderIsPresent(name)) {
     const std::vector<std::string> entries = FolderFiles(name).value_or(std::vector<std::string>{});
-    if (HasBlnFile(entries)) return BlnFolderSource(name, entries);
+    if (HasBlnFile(entries)) return OpenBlnInput(BlnFolderSource(name, entries), name, options);
     // A folder may still be a layer (of shapefiles, say); if not, the user
     // most likely meant a folder of BLN files.
     if (GisLayersAvailable()) {
       try {
-        return OpenGisLayer(name, options.layer, options.equal_area);
+        return OpenGisInput(name, options);
       } catch (const InputRefusal& refusal) {
         if (refusal.Kind() != RefusalKind::kFailure) throw;
       }
@@ -64,11 +92,17 @@ std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchO
   if (!Utf8FileIsPresent(name) && !(GisLayersAvailable() && MayBeGisDataset(name))) {
     throw InputRefusal(RefusalKind::kMissing, texts::InputFileMissing(Utf8ForMessage(name)));
   }
-  if (HasBlnEnding(name)) return BlnFileSource(name);
+  if (HasBlnEnding(name)) return OpenBlnInput(BlnFileSource(name), name, options);
   // Without GDAL a GeoJSON layer is read here; with it, GDAL reads it, the
   // yardstick that this reader is held to.
-  if (HasGeoJsonEnding(name) && !GisLayersAvailable()) return GeoJsonSource(name);
-  return OpenGisLayer(name, options.layer, options.equal_area);
+  if (HasGeoJsonEnding(name) && !GisLayersAvailable()) {
+    RefuseOutputAmong({name}, options);
+    if (options.equal_area) {
+      throw InputRefusal(RefusalKind::kUsage, texts::NoProjectionHere(Utf8ForMessage(name)));
+    }
+    return GeoJsonSource(name);
+  }
+  return OpenGisInput(name, options);
 }
 
 bool SameNameAnyCase(std::string_view a, std::string_view b) {

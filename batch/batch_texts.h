@@ -35,14 +35,6 @@ inline std::string TooManyNodes(long long nodes) {
 inline constexpr std::string_view kNoInsidePoint =
     "в прямоугольнике контура нет оставленной площади: точки внутри нет";
 
-// "у слоя нет системы координат: --equal-area не применён"
-inline constexpr std::string_view kNoCoordinateSystem =
-    "у слоя нет системы координат: --equal-area не применён";
-
-// "имя файла не записывается в кодировке Windows-1251"
-inline constexpr std::string_view kNameOutsideCodePage =
-    "имя файла не записывается в кодировке Windows-1251";
-
 // "Файл <name>: <what>": a failure met in a catchment's file.
 inline std::string InFile(std::string_view file_name, std::string_view what) {
   return std::string(kFileUtf8).append(file_name).append(": ").append(what);
@@ -60,13 +52,6 @@ inline constexpr std::string_view kNoGeometry = "нет геометрии";
 // "пустая геометрия"
 inline constexpr std::string_view kEmptyGeometry =
     "пустая геометрия";
-
-// "не удалось перевести координаты: <why>"
-inline std::string TransformFailed(std::string_view why) {
-  return std::string(
-             "не удалось перевести координаты: ")
-      .append(why);
-}
 
 // "Файл <name> не открывается как слой GIS: <why>"
 inline std::string NotALayer(std::string_view name, std::string_view why) {
@@ -124,6 +109,32 @@ inline std::string NotWritten(std::string_view name, std::string_view why) {
       .append(name)
       .append(": ")
       .append(why);
+}
+
+// "Таблица <out> — это входной файл <input>: она заменила бы его; выберите
+// для таблицы другое имя"
+inline std::string OutputIsAnInput(std::string_view out, std::string_view input) {
+  return std::string("Таблица ")
+      .append(out)
+      .append(" — это входной файл ")
+      .append(input)
+      .append(": она заменила бы его; выберите для таблицы другое имя");
+}
+
+// "У файла BLN <name> нет системы координат: с ключом --equal-area его не
+// перевести в метры"
+inline std::string NoSystemInBln(std::string_view name) {
+  return std::string("У файла BLN ")
+      .append(name)
+      .append(" нет системы координат: с ключом --equal-area его не перевести в метры");
+}
+
+// "Файл <name>: эта сборка не переводит координаты в метры (--equal-area) —
+// это делает сборка с GDAL и PROJ"
+inline std::string NoProjectionHere(std::string_view name) {
+  return std::string(kFileUtf8).append(name).append(
+      ": эта сборка не переводит координаты в метры (--equal-area) — это делает сборка с GDAL "
+      "и PROJ");
 }
 
 }  // namespace vodosbor::texts

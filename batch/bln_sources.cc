@@ -48,6 +48,7 @@ class BlnSource : public CatchmentSource {
   explicit BlnSource(std::vector<std::string> files) : files_(std::move(files)) {}
   const std::vector<AttributeColumn>& Attributes() const override { return no_attributes_; }
   std::optional<int64_t> Count() const override { return static_cast<int64_t>(files_.size()); }
+  std::vector<std::string> Files() const override { return files_; }
   std::unique_ptr<CatchmentTask> Next() override {
     if (next_ == files_.size()) return nullptr;
     return std::make_unique<BlnTask>(files_[next_++]);

@@ -793,6 +793,36 @@ class Usage(unittest.TestCase):
             self.assertEqual(r.err, utf8("Не удалось записать %s/no/t.csv: папка не найдена\n" % d))
             self.assertEqual(sorted(snapshot(d)), [b"a.bln"])
 
+    def test_an_output_that_is_one_of_the_inputs_is_refused_before_reading(self):
+        with ScratchFolder() as d:
+            os.mkdir(os.path.join(d, "f"))
+            put(d, "f/p.bln", bln_text(bln_outline(SHAPES["l_shape"])))
+            put(d, "l.geojson", geojson([feature(SHAPES["convex"], {"n": 1})]))
+            cases = [(("--out", d + "/f/p.bln", d + "/f/p.bln"), "f/p.bln"),
+                     (("--out", d + "/f/../f/p.bln", d + "/f"), "f/p.bln"),
+                     (("--out", d + "/l.geojson", "--format", "csv", d + "/l.geojson"), "l.geojson")]
+            if not UNDER_WINE:
+                ogr2ogr("-f", "ESRI Shapefile", d + "/shp", d + "/l.geojson", "-nln", "basins")
+                ogr2ogr("-f", "GPKG", d + "/in.gpkg", d + "/l.geojson")
+                cases += [(("--out", d + "/in.gpkg", d + "/in.gpkg"), "in.gpkg"),
+                          (("--out", d + "/shp/basins.dbf", d + "/shp/basins.shp"), "basins.dbf")]
+            for arguments, input_name in cases:
+                with self.subTest(arguments=arguments):
+                    before = snapshot(d)
+                    r = run_cli(CLI, "batch", *arguments)
+                    self.assertEqual(r.status, 64, r.err)
+                    self.assertIn(utf8(" — это входной файл "), r.err)
+                    self.assertIn(utf8(input_name + ": она заменила бы его"), r.err)
+                    self.assertEqual(snapshot(d), before)
+
+    def test_equal_area_needs_a_coordinate_system(self):
+        with ScratchFolder() as d:
+            put(d, "p.bln", bln_text(bln_outline(SHAPES["l_shape"])))
+            r = run_cli(CLI, "batch", "--equal-area", d + "/p.bln")
+            self.assertEqual((r.status, r.out, r.err), (64, b"", utf8(
+                "У файла BLN %s/p.bln нет системы координат: с ключом --equal-area его не "
+                "перевести в метры\n" % d)))
+
     @unittest.skipIf(UNDER_WINE or not os.path.exists("/dev/full"), "Linux's full device")
     def test_a_table_lost_on_the_standard_output_is_no_success(self):
         with ScratchFolder() as d:
