@@ -20,7 +20,7 @@ constexpr int kFailuresShown = 10;
 
 constexpr std::string_view kUsage =
     "Использование: vodosbor-cli batch [--out ФАЙЛ] [--format csv|geojson|gpkg] [--excel] "
-    "[--layer СЛОЙ] [--equal-area] [--jobs N] [--] ВХОД...\n";
+    "[--layer СЛОЙ] [--equal-area] [--jobs N] [--progress] [--] ВХОД...\n";
 
 int Refuse(std::string_view why) {
   PrintErrorUtf8(std::string("batch: ").append(why).append("\n").append(kUsage));
@@ -119,6 +119,7 @@ TableFormat FormatOfName(std::string_view name) {
 struct ReadOptions {
   BatchOptions options;
   bool excel = false;
+  bool progress = false;  // the progress line also without a terminal
   std::optional<int> refused;
 };
 
@@ -155,8 +156,11 @@ ReadOptions ReadArguments(const std::vector<std::string>& arguments) {
       value = argument.substr(equals + 1);
       argument.resize(equals);
     }
-    if ((argument == "--equal-area" || argument == "--excel") && !value) {
-      (argument == "--excel" ? read.excel : options.equal_area) = true;
+    if ((argument == "--equal-area" || argument == "--excel" || argument == "--progress") &&
+        !value) {
+      (argument == "--excel" ? read.excel
+       : argument == "--progress" ? read.progress
+                                  : options.equal_area) = true;
       continue;
     }
     if (argument != "--out" && argument != "--layer" && argument != "--format" &&
@@ -215,7 +219,9 @@ std::optional<int> RunBatchFromArguments(const std::vector<std::string>& argumen
 
   KeepFreedMemory();
   InterruptCatcher catcher;
-  CliBatchFeedback feedback(StandardErrorIsTerminal());
+  // A program that runs the command (a GIS's plugin) reads the progress
+  // line from a pipe.
+  CliBatchFeedback feedback(read.progress || StandardErrorIsTerminal());
   const BatchOutcome outcome = RunBatch(options, feedback);
   feedback.EndProgress();
   if (const int64_t more = feedback.FailuresNotShown(); more > 0) {

@@ -46,9 +46,11 @@ constexpr CliCommand kCommands[] = {
      "внутри; с --svg — рисунок SVG в ФАЙЛ",
      &RunReportFromArguments},
     {"batch",
-     "(ВХОД... [--out ФАЙЛ] [--format csv|geojson|gpkg] [--layer СЛОЙ] [--equal-area] "
-     "[--jobs N]) много водосборов сразу: файлы BLN, папки с ними, слои GIS — одна таблица "
-     "центров (CSV в стандартный вывод, если нет --out)",
+     "(ВХОД... [--out ФАЙЛ] [--format csv|geojson|gpkg] [--excel] [--layer СЛОЙ] "
+     "[--equal-area] [--jobs N] [--progress]) много водосборов сразу: файлы BLN, папки с ними, "
+     "слои GeoJSON и другие слои GIS — одна таблица центров (CSV в стандартный вывод, если нет "
+     "--out; --excel — для таблиц с русскими настройками); код 3 — таблица есть, но не все "
+     "водосборы посчитаны",
      &RunBatch},
 };
 }  // namespace

@@ -721,7 +721,7 @@ class EqualArea(unittest.TestCase):
 class Usage(unittest.TestCase):
     def test_wrong_usage(self):
         usage = ("Использование: vodosbor-cli batch [--out ФАЙЛ] [--format csv|geojson|gpkg] "
-                 "[--excel] [--layer СЛОЙ] [--equal-area] [--jobs N] [--] ВХОД...\n")
+                 "[--excel] [--layer СЛОЙ] [--equal-area] [--jobs N] [--progress] [--] ВХОД...\n")
         with ScratchFolder() as d:
             put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
             for arguments, complaint in [
@@ -966,6 +966,12 @@ class Interaction(unittest.TestCase):
 
             r = run_cli(CLI, "batch", d + "/many")
             self.assertEqual((r.status, r.err), (0, utf8("Водосборов 300, с ошибкой 0.\n")))
+            # --progress: the same line for a program reading a pipe.
+            r = run_cli(CLI, "batch", "--progress", d + "/many")
+            self.assertEqual(r.status, 0)
+            self.assertRegex(r.err.decode("utf-8"),
+                             r"^(\rВодосборов: \d+ из 300, \d+ в секунду(, осталось \d+:\d\d)?"
+                             r"\x1b\[K)*\r?(\x1b\[K)?Водосборов 300, с ошибкой 0\.\n$")
 
 
 class GeoJsonWithoutGdal(unittest.TestCase):
