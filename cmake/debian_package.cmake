@@ -1,6 +1,7 @@
 # The Debian package: the programs in /usr/bin, the window's entry in the
 # applications menu with its icon, their manual pages, and the
-# README, the notes and the example catchment in /usr/share/doc/vodosbor.
+# README, the notes, the example catchment, the licence and the changelog in
+# /usr/share/doc/vodosbor, and the QGIS plugin.
 # Its dependencies are those of the libraries the programs link
 # (dpkg-shlibdeps), so installing it with apt-get brings FLTK and whatever
 # else they need.
@@ -54,6 +55,28 @@ endforeach()
 install(FILES ${manuals} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 add_custom_target(vodosbor_package_files ALL DEPENDS ${icons} ${manual}.gz ${manuals})
+
+# The QGIS plugin, in the folder where Debian's QGIS finds plugins; it runs
+# the installed /usr/bin/vodosbor-cli, found on PATH.
+include(${CMAKE_CURRENT_LIST_DIR}/qgis_plugin.cmake)
+vodosbor_install_qgis_plugin(${CMAKE_INSTALL_DATADIR}/qgis/python/plugins/vodosbor)
+
+# The licence in Debian's machine-readable form and the changelog, which
+# Debian's policy asks of every package (lintian checks both).
+configure_file(${PROJECT_SOURCE_DIR}/tools/debian/changelog.in
+               ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_BINARY_DIR}/debian/changelog
+          ${PROJECT_BINARY_DIR}/debian/changelog.Debian
+  COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/debian/changelog.Debian
+  DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog
+  COMMENT "Compressing the Debian changelog")
+add_custom_target(vodosbor_debian_changelog ALL
+                  DEPENDS ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/tools/debian/copyright
+              ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/app/fltk/vodosbor.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
