@@ -76,7 +76,7 @@ class CentresRun:
             shutil.rmtree(folder, ignore_errors=True)
 
     def _write_layer(self, path):
-        writer = run_layer.RunLayerWriter(path, self.crs)
+        writer = run_layer.RunLayerWriter(path, self.crs, projected=self.use_equal_area)
         degrees = None
         if self.use_equal_area:
             try:

@@ -12,9 +12,12 @@ import json
 _PLAIN_COORDINATES = "urn:vodosbor:def:crs:layer-coordinates"
 
 
-def crs_member(crs):
+def crs_member(crs, projected=False):
     """The "crs" member for a layer in the given system, or None for one
-    the tool is to take as degrees (longitude and latitude)."""
+    the tool is to take as degrees (longitude and latitude); projected: the
+    plugin has put the coordinates into metres itself."""
+    if projected:
+        return {"type": "name", "properties": {"name": _PLAIN_COORDINATES}}
     if crs.isValid() and crs.isGeographic():
         return None
     name = _PLAIN_COORDINATES
@@ -40,11 +43,11 @@ class RunLayerWriter:
     """Writes the layer feature by feature, so that a big layer never stands
     whole in memory as text."""
 
-    def __init__(self, path, crs):
+    def __init__(self, path, crs, projected=False):
         self._file = open(path, "w", encoding="utf-8", newline="\n")
         self._count = 0
         head = {"type": "FeatureCollection"}
-        member = crs_member(crs)
+        member = crs_member(crs, projected)
         if member is not None:
             head["crs"] = member
         text = json.dumps(head)
