@@ -107,12 +107,13 @@ def many_stars(path, count, spikes):
     writer = QgsVectorFileWriter.create(path, fields, QgsWkbTypes.Polygon,
                                         QgsCoordinateReferenceSystem("EPSG:32637"),
                                         QgsCoordinateTransformContext(), options)
+    star = QgsGeometry.fromWkt("POLYGON(" + _ring(_star(400000.0, 6100000.0, 9000, 3000,
+                                                       spikes)) + ")")
     for number in range(count):
         feature = QgsFeature(fields)
-        x = 400000.0 + 20000 * (number % 50)
-        y = 6100000.0 + 20000 * (number // 50)
-        feature.setGeometry(QgsGeometry.fromWkt(
-            "POLYGON(" + _ring(_star(x, y, 9000, 3000, spikes)) + ")"))
+        geometry = QgsGeometry(star)
+        geometry.translate(20000 * (number % 50), 20000 * (number // 50))
+        feature.setGeometry(geometry)
         feature.setAttributes(["звезда", number, 0.0, ""])
         writer.addFeature(feature)
     del writer

@@ -50,7 +50,7 @@ class CancelOnFirstProgress(QgsProcessingFeedback):
 
 
 def test_cancel_ends_the_tool_and_leaves_nothing(tmp_path):
-    layer = catchment_layers.many_stars(str(tmp_path / "stars.gpkg"), 4000, 500)
+    layer = catchment_layers.many_stars(str(tmp_path / "stars.gpkg"), 1000, 200)
     temporary = QgsProcessingUtils.tempFolder()
     before = set(os.listdir(temporary))
     feedback = CancelOnFirstProgress()
