@@ -50,8 +50,9 @@ if [ -e "$folder" ]; then  # left by an interrupted run in this prefix
 fi
 if wine "$installer" /S; then pass "installed silently"; else fail "the installer failed"; fi
 
-for file in vodosbor.exe vodosbor-cli.exe Uninstall.exe README.md docs/windows.md \
-            examples/basin.bln examples/basin_p.dat examples/basin_c.txt; do
+for file in vodosbor.exe vodosbor-cli.exe Uninstall.exe README.md LICENSE docs/windows.md \
+            docs/qgis.md examples/basin.bln examples/basin_p.dat examples/basin_c.txt \
+            "vodosbor-qgis-$version.zip" qgis-plugin.html; do
   [ -f "$folder/$file" ] || fail "not installed: Program Files\\vodosbor\\$file"
 done
 # The shortcut to the window, which shows the icon of the program it starts.
@@ -59,6 +60,17 @@ if [ -f "$menu/Vodosbor.lnk" ] && strings -el "$menu/Vodosbor.lnk" | grep -qx 'v
   pass "Start menu: vodosbor\\Vodosbor.lnk to vodosbor.exe"
 else
   fail "no Start-menu shortcut to vodosbor.exe"
+fi
+# The QGIS plugin's ZIP, the one the build made, and the shortcut to the
+# page on installing it, which names that file.
+cmp -s "$folder/vodosbor-qgis-$version.zip" "$build/../linux-static/vodosbor-qgis-$version.zip" ||
+  fail "Program Files\\vodosbor\\vodosbor-qgis-$version.zip is not the plugin's ZIP"
+if [ -f "$menu/Vodosbor QGIS plugin.lnk" ] &&
+   strings -el "$menu/Vodosbor QGIS plugin.lnk" | grep -qx 'qgis-plugin\.html' &&
+   grep -q "vodosbor-qgis-$version.zip" "$folder/qgis-plugin.html"; then
+  pass "Start menu: vodosbor\\Vodosbor QGIS plugin.lnk to the page on the QGIS plugin"
+else
+  fail "no Start-menu shortcut to the page on the QGIS plugin"
 fi
 shown_version=$(registry_value DisplayVersion)
 uninstaller=$(registry_value UninstallString)
