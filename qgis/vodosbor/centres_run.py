@@ -62,7 +62,9 @@ class CentresRun:
                          "--out", table, "--", layer]
             self.feedback.pushCommandInfo(" ".join(arguments))
             try:
-                tool_run.run_tool(arguments, self.feedback)
+                # The program's share of the run: after the layer's tenth,
+                # before the points' last twentieth.
+                tool_run.run_tool(arguments, self.feedback, progress_range=(10.0, 95.0))
             except tool_run.Canceled:
                 return
             except tool_run.ToolFailed as failure:

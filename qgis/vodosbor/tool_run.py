@@ -63,10 +63,12 @@ class _ErrorReader(threading.Thread):
             self.lines.append(text)
 
 
-def run_tool(arguments, feedback=None):
+def run_tool(arguments, feedback=None, progress_range=(0.0, 100.0)):
     """Runs the program (arguments[0]) to its end. Returns its exit status
     (0 or 3: a table was written). Raises ToolFailed for any other status,
-    Canceled when feedback is cancelled (the child is ended first)."""
+    Canceled when feedback is cancelled (the child is ended first). The
+    program's progress moves feedback's across progress_range."""
+    low, high = progress_range
     flags = 0
     if sys.platform.startswith("win"):
         flags = getattr(subprocess, "CREATE_NO_WINDOW", 0)
@@ -86,7 +88,7 @@ def run_tool(arguments, feedback=None):
                 child.wait()
                 raise Canceled()
             if feedback is not None and reader.total:
-                feedback.setProgress(100.0 * reader.done / reader.total)
+                feedback.setProgress(low + (high - low) * reader.done / reader.total)
             time.sleep(_POLL_SECONDS)
     finally:
         if child.poll() is None:
@@ -97,7 +99,7 @@ def run_tool(arguments, feedback=None):
     status = child.returncode
     if status in (0, 3):
         if feedback is not None:
-            feedback.setProgress(100.0)
+            feedback.setProgress(high)
         return status
     detail = reader.lines[-1] if reader.lines else ""
     raise ToolFailed(status, detail)

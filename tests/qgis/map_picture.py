@@ -52,9 +52,11 @@ def draw(path, folder):
     for point, output in OUTPUTS.items():
         layer = results[output]
         shape, colour, size = LOOKS[point]
+        # A cross is all outline: drawn in its own colour.
+        outline = colour if shape == "cross2" else "#202020"
         layer.renderer().setSymbol(QgsMarkerSymbol.createSimple(
-            {"name": shape, "color": colour, "outline_color": "#202020", "size": str(size),
-             "outline_width": "0.3" if shape != "cross2" else "0.6"}))
+            {"name": shape, "color": colour, "outline_color": outline, "size": str(size),
+             "outline_width": "0.3" if shape != "cross2" else "0.7"}))
         points[point] = layer
     settings = QgsMapSettings()
     settings.setLayers([points["inside"], points["centroid"], points["grid"], basins])

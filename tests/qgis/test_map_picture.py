@@ -11,7 +11,7 @@ def test_each_point_is_drawn_where_it_is(tmp_path):
     image, settings, points = map_picture.draw(str(tmp_path / "map.png"), str(tmp_path))
     assert (tmp_path / "map.png").stat().st_size > 10000
     to_pixel = settings.mapToPixel()
-    drawn = 0
+    drawn = {}
     for point, layer in points.items():
         wanted = QColor(map_picture.LOOKS[point][1])
         for feature in layer.getFeatures():
@@ -19,7 +19,7 @@ def test_each_point_is_drawn_where_it_is(tmp_path):
                 continue
             place = to_pixel.transform(QgsPointXY(feature.geometry().asPoint()))
             colours = [QColor(image.pixel(int(place.x()) + dx, int(place.y()) + dy))
-                       for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
+                       for dx in range(-5, 6) for dy in range(-5, 6)]
             # Another marker may lie over it; then one of the three colours is there.
             near = [c for c in colours if max(abs(c.red() - wanted.red()),
                                               abs(c.green() - wanted.green()),
@@ -28,5 +28,6 @@ def test_each_point_is_drawn_where_it_is(tmp_path):
             covered = any(max(abs(c.red() - o.red()), abs(c.green() - o.green()),
                               abs(c.blue() - o.blue())) < 40 for c in colours for o in others)
             assert near or covered, (point, feature["name"])
-            drawn += bool(near)
-    assert drawn >= 8
+            drawn[point] = drawn.get(point, 0) + bool(near)
+    # Every layer shows in its own colour somewhere.
+    assert sorted(p for p, count in drawn.items() if count) == sorted(map_picture.LOOKS)

@@ -16,15 +16,15 @@ import pytest
 
 import qgis_session
 
-VERSION = re.search(r"project\(vodosbor VERSION (\S+)",
-                    open(os.path.join(qgis_session.REPOSITORY, "CMakeLists.txt")).read()).group(1)
+with open(os.path.join(qgis_session.REPOSITORY, "CMakeLists.txt"), encoding="utf-8") as lists:
+    VERSION = re.search(r"project\(vodosbor VERSION (\S+)", lists.read()).group(1)
 
 LOAD_AND_RUN = r"""
 import json, os, sys
 sys.path.insert(0, sys.argv[1])
 sys.path.append("/usr/share/qgis/python/plugins")
 sys.path.append(sys.argv[3])
-from qgis.core import QgsApplication
+from qgis.core import NULL, QgsApplication
 app = QgsApplication([], False); app.initQgis()
 from processing.core.Processing import Processing
 Processing.initialize()
@@ -47,7 +47,7 @@ print(json.dumps({
     "program": tool_program.find_program(),
     "provider": provider.name(),
     "algorithms": sorted(a.id() for a in provider.algorithms()),
-    "areas": {f["name"]: f["area"] for f in out.getFeatures()},
+    "areas": {f["name"]: (None if f["area"] == NULL else f["area"]) for f in out.getFeatures()},
 }))
 plugin.unload()
 """
