@@ -816,13 +816,19 @@ class Usage(unittest.TestCase):
                     self.assertIn(utf8(input_name + ": она заменила бы его"), r.err)
                     self.assertEqual(snapshot(d), before)
 
-    def test_equal_area_needs_a_coordinate_system(self):
+    def test_what_needs_a_coordinate_system_is_refused_without_one(self):
+        cases = [("--equal-area", "У файла BLN {p} нет системы координат: с ключом --equal-area "
+                                  "его не перевести в метры")]
+        if not UNDER_WINE:
+            cases.append(("--lonlat", "У входа {p} нет системы координат: без неё нет широты и "
+                                      "долготы (--lonlat); дайте её ключом --crs, например --crs "
+                                      "EPSG:28407"))
         with ScratchFolder() as d:
             put(d, "p.bln", bln_text(bln_outline(SHAPES["l_shape"])))
-            r = run_cli(CLI, "batch", "--equal-area", d + "/p.bln")
-            self.assertEqual((r.status, r.out, r.err), (64, b"", utf8(
-                "У файла BLN %s/p.bln нет системы координат: с ключом --equal-area его не "
-                "перевести в метры\n" % d)))
+            for option, message in cases:
+                r = run_cli(CLI, "batch", option, d + "/p.bln")
+                self.assertEqual((r.status, r.out, r.err),
+                                 (64, b"", utf8(message.format(p=d + "/p.bln") + "\n")), option)
 
     @unittest.skipIf(UNDER_WINE or not os.path.exists("/dev/full"), "Linux's full device")
     def test_a_table_lost_on_the_standard_output_is_no_success(self):
@@ -1026,13 +1032,9 @@ class LonLat(unittest.TestCase):
                 self.assertEqual(r.status, 0, r.err)
                 self.check_lonlat(table(r.out)[1][0], "EPSG:32637")
 
-    def test_no_system_no_lonlat(self):
+    def test_an_unknown_system_is_wrong_usage(self):
         with ScratchFolder() as d:
             put(d, "p.bln", bln_text(bln_outline(SHAPES["l_shape"])))
-            r = run_cli(CLI, "batch", "--lonlat", d + "/p.bln")
-            self.assertEqual((r.status, r.out, r.err), (64, b"", utf8(
-                "У входа %s/p.bln нет системы координат: без неё нет широты и долготы (--lonlat); "
-                "дайте её ключом --crs, например --crs EPSG:28407\n" % d)))
             r = run_cli(CLI, "batch", "--crs", "EPSG:99999", d + "/p.bln")
             self.assertEqual((r.status, r.err), (64, utf8(
                 "--crs EPSG:99999: PROJ не знает такой системы координат\n")))
