@@ -5,6 +5,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/bln_sources.h"
+#include "batch/coordinate_systems.h"
 #include "batch/csv_table.h"
 #include "batch/geojson_source.h"
 #include "batch/gis_layers.h"
@@ -59,30 +60,56 @@ void RefuseOutputAmong(const std::vector<std::string>& files, const BatchOptions
   }
 }
 
-std::unique_ptr<CatchmentSource> OpenGisInput(const std::string& name, const BatchOptions& options) {
-  std::unique_ptr<CatchmentSource> source = OpenGisLayer(name, options.layer, options.equal_area);
+// What the inputs are opened with: the options, and the system of --crs
+// as PROJ knows it.
+struct InputSettings {
+  const BatchOptions& options;
+  std::optional<std::string> system;  // WKT
+};
+
+// An input that must have a system for what the command line asks of it.
+void RequireSystem(const CatchmentSource& source, const std::string& name,
+                   const BatchOptions& options) {
+  if (options.lonlat && !source.CoordinateSystem()) {
+    throw InputRefusal(RefusalKind::kUsage, texts::NoSystemForLonLat(Utf8ForMessage(name)));
+  }
+}
+
+std::unique_ptr<CatchmentSource> OpenGisInput(const std::string& name,
+                                              const InputSettings& settings) {
+  const BatchOptions& options = settings.options;
+  std::unique_ptr<CatchmentSource> source =
+      OpenGisLayer(name, {options.layer, options.equal_area, settings.system});
   RefuseOutputAmong(source->Files(), options);
+  RequireSystem(*source, name, options);
   return source;
 }
 
 std::unique_ptr<CatchmentSource> OpenBlnInput(std::unique_ptr<CatchmentSource> source,
-                                              const std::string& name, const BatchOptions& options) {
+                                              const std::string& name,
+                                              const InputSettings& settings) {
+  const BatchOptions& options = settings.options;
   RefuseOutputAmong(source->Files(), options);
-  if (options.equal_area) {
+  if (options.equal_area && !settings.system) {
     throw InputRefusal(RefusalKind::kUsage, texts::NoSystemInBln(Utf8ForMessage(name)));
   }
+  RequireSystem(*source, name, options);
   return source;
 }
 
-std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchOptions& options) {
+std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const InputSettings& settings) {
+  const BatchOptions& options = settings.options;
+  const BlnSystem bln{settings.system, options.equal_area};
   if (FolderIsPresent(name)) {
     const std::vector<std::string> entries = FolderFiles(name).value_or(std::vector<std::string>{});
-    if (HasBlnFile(entries)) return OpenBlnInput(BlnFolderSource(name, entries), name, options);
+    if (HasBlnFile(entries)) {
+      return OpenBlnInput(BlnFolderSource(name, entries, bln), name, settings);
+    }
     // A folder may still be a layer (of shapefiles, say); if not, the user
     // most likely meant a folder of BLN files.
     if (GisLayersAvailable()) {
       try {
-        return OpenGisInput(name, options);
+        return OpenGisInput(name, settings);
       } catch (const InputRefusal& refusal) {
         if (refusal.Kind() != RefusalKind::kFailure) throw;
       }
@@ -92,7 +119,7 @@ std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchO
   if (!Utf8FileIsPresent(name) && !(GisLayersAvailable() && MayBeGisDataset(name))) {
     throw InputRefusal(RefusalKind::kMissing, texts::InputFileMissing(Utf8ForMessage(name)));
   }
-  if (HasBlnEnding(name)) return OpenBlnInput(BlnFileSource(name), name, options);
+  if (HasBlnEnding(name)) return OpenBlnInput(BlnFileSource(name, bln), name, settings);
   // Without GDAL a GeoJSON layer is read here; with it, GDAL reads it, the
   // yardstick that this reader is held to.
   if (HasGeoJsonEnding(name) && !GisLayersAvailable()) {
@@ -102,7 +129,7 @@ std::unique_ptr<CatchmentSource> OpenInput(const std::string& name, const BatchO
     }
     return GeoJsonSource(name);
   }
-  return OpenGisInput(name, options);
+  return OpenGisInput(name, settings);
 }
 
 bool SameNameAnyCase(std::string_view a, std::string_view b) {
@@ -114,9 +141,12 @@ bool SameNameAnyCase(std::string_view a, std::string_view b) {
 // The table's attribute columns: each source's attributes in its order, one
 // column per name; each source learns where its attributes go.
 std::vector<AttributeColumn> PlaceAttributes(
-    const std::vector<std::unique_ptr<CatchmentSource>>& sources) {
-  std::vector<AttributeColumn> columns;
-  std::vector<std::string> names;  // as the sources call them
+    const std::vector<std::unique_ptr<CatchmentSource>>& sources,
+    std::vector<AttributeColumn> leading) {
+  std::vector<AttributeColumn> columns = std::move(leading);
+  // As the sources call them, after the leading columns, which are no source's.
+  const size_t first = columns.size();
+  std::vector<std::string> names(first);
   std::vector<std::vector<size_t>> places(sources.size());
   auto taken = [&columns](const std::string& candidate) {
     return std::any_of(kTableColumns.begin(), kTableColumns.end(),
@@ -126,7 +156,8 @@ std::vector<AttributeColumn> PlaceAttributes(
   };
   for (size_t s = 0; s < sources.size(); ++s) {
     for (const AttributeColumn& attribute : sources[s]->Attributes()) {
-      auto known = std::find(names.begin(), names.end(), attribute.name);
+      auto known = std::find(names.begin() + static_cast<std::ptrdiff_t>(first), names.end(),
+                             attribute.name);
       if (known != names.end()) {
         const auto place = static_cast<size_t>(known - names.begin());
         if (columns[place].kind != attribute.kind) columns[place].kind = AttributeKind::kText;
@@ -200,10 +231,42 @@ BatchEnd EndOf(RefusalKind kind) {
   return BatchEnd::kFailure;
 }
 
+// The longitude and latitude columns of --lonlat, which lead the attributes.
+std::vector<AttributeColumn> LonLatColumns(const BatchOptions& options) {
+  std::vector<AttributeColumn> columns;
+  if (!options.lonlat) return columns;
+  for (std::string_view name : kLonLatColumns) {
+    columns.push_back({std::string(name), AttributeKind::kReal});
+  }
+  return columns;
+}
+
+// The row's points in longitude and latitude, in the leading columns.
+void PutLonLat(BatchRow& row, const LonLatConverter& converter) {
+  const CatchmentFigures& f = row.figures;
+  const std::optional<Vertex> points[] = {
+      f.grid_centre ? std::optional<Vertex>(Vertex{f.grid_centre->x, f.grid_centre->y})
+                    : std::nullopt,
+      f.area_centroid,
+      f.inside ? std::optional<Vertex>(Vertex{f.inside->x, f.inside->y}) : std::nullopt};
+  bool lost = false;
+  for (size_t i = 0; i < 3; ++i) {
+    if (!points[i]) continue;
+    const std::optional<Vertex> lonlat = converter.LonLat(*points[i]);
+    if (!lonlat) {
+      lost = true;
+      continue;
+    }
+    row.attributes[2 * i] = lonlat->x;
+    row.attributes[2 * i + 1] = lonlat->y;
+  }
+  if (lost) row.Tell(texts::kLonLatLost);
+}
+
 }  // namespace
 
 bool BatchNeedsGis(const BatchOptions& options) {
-  if (options.format != TableFormat::kCsv) return true;
+  if (options.format != TableFormat::kCsv || options.lonlat || options.crs) return true;
   return std::any_of(options.inputs.begin(), options.inputs.end(), [&options](const std::string& name) {
     if (FolderIsPresent(name)) {
       return !HasBlnFile(FolderFiles(name).value_or(std::vector<std::string>{}));
@@ -220,9 +283,20 @@ bool BatchNeedsGis(const BatchOptions& options) {
 BatchOutcome RunBatch(const BatchOptions& options, BatchFeedback& feedback) {
   BatchOutcome outcome{BatchEnd::kDone, {}};
   try {
+    if ((options.lonlat || options.crs) && !CoordinateSystemsAvailable()) {
+      throw InputRefusal(RefusalKind::kUsage, texts::NoSystemsHere(options.crs ? "--crs" : "--lonlat"));
+    }
+    InputSettings settings{options, std::nullopt};
+    if (options.crs) settings.system = SystemNamed(*options.crs);
     std::vector<std::unique_ptr<CatchmentSource>> sources;
-    for (const std::string& input : options.inputs) sources.push_back(OpenInput(input, options));
-    const std::vector<AttributeColumn> attributes = PlaceAttributes(sources);
+    for (const std::string& input : options.inputs) sources.push_back(OpenInput(input, settings));
+    const std::vector<AttributeColumn> attributes =
+        PlaceAttributes(sources, LonLatColumns(options));
+    std::vector<std::unique_ptr<LonLatConverter>> converters;
+    for (const auto& source : sources) {
+      converters.push_back(options.lonlat ? LonLatConverterFor(*source->CoordinateSystem())
+                                          : nullptr);
+    }
     std::unique_ptr<TextOutput> file_output;
     std::unique_ptr<TableWriter> table =
         CreateTable(options, attributes, sources, feedback, file_output);
@@ -231,6 +305,10 @@ BatchOutcome RunBatch(const BatchOptions& options, BatchFeedback& feedback) {
     OrderedPipeline pipeline(
         options.jobs,
         [&](BatchRow&& row) {
+          // A source without attributes (BLN files) gives none: its row has
+          // every column all the same.
+          row.attributes.resize(attributes.size());
+          if (options.lonlat) PutLonLat(row, *converters[static_cast<size_t>(row.source)]);
           table->Put(row);
           ++outcome.rows;
           if (row.failed) {
@@ -241,10 +319,11 @@ BatchOutcome RunBatch(const BatchOptions& options, BatchFeedback& feedback) {
         },
         [&feedback] { return feedback.Interrupted(); });
     bool going = true;
-    for (auto& source : sources) {
+    for (size_t s = 0; s < sources.size(); ++s) {
       while (going) {
-        std::unique_ptr<CatchmentTask> task = source->Next();
+        std::unique_ptr<CatchmentTask> task = sources[s]->Next();
         if (!task) break;
+        task->SetSource(static_cast<int32_t>(s));
         going = pipeline.Submit(std::move(task));
       }
     }

@@ -32,6 +32,10 @@ struct BatchOptions {
   std::optional<std::string> layer;
   TableFormat format = TableFormat::kCsv;
   CsvDialect csv = CsvDialect::kRfc4180;
+  // The system of the inputs that have none (--crs), as the user names it.
+  std::optional<std::string> crs;
+  // The points' longitude and latitude in WGS 84 as columns of their own.
+  bool lonlat = false;
   bool equal_area = false;
   int jobs = 1;
 };

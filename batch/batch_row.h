@@ -32,6 +32,7 @@ struct BatchRow {
   std::string message;  // UTF-8; empty when nothing is off
   bool failed = false;  // no grid-node centre
   std::vector<AttributeValue> attributes;  // one per attribute column of the table
+  int32_t source = 0;  // the input it came from, counted from 0 in the inputs' order
 
   // Adds a message, after any earlier one.
   void Tell(std::string_view text);

@@ -137,6 +137,36 @@ inline std::string NoProjectionHere(std::string_view name) {
       "и PROJ");
 }
 
+// "У входа <name> нет системы координат: без неё нет широты и долготы
+// (--lonlat); дайте её ключом --crs, например --crs EPSG:28407"
+inline std::string NoSystemForLonLat(std::string_view name) {
+  return std::string("У входа ")
+      .append(name)
+      .append(" нет системы координат: без неё нет широты и долготы (--lonlat); дайте её ключом "
+              "--crs, например --crs EPSG:28407");
+}
+
+// "широта и долгота точки не найдены: PROJ не переводит её в WGS 84"
+inline constexpr std::string_view kLonLatLost =
+    "широта и долгота точки не найдены: PROJ не переводит её в WGS 84";
+
+// "не удалось перевести систему координат в WGS 84 для широты и долготы"
+inline constexpr std::string_view kNoLonLat =
+    "не удалось перевести систему координат в WGS 84 для широты и долготы";
+
+// "--crs <name>: PROJ не знает такой системы координат"
+inline std::string UnknownSystem(std::string_view name) {
+  return std::string("--crs ").append(name).append(": PROJ не знает такой системы координат");
+}
+
+// "<what>: эта сборка не работает с системами координат (--crs, --lonlat) —
+// это делает сборка с GDAL и PROJ"
+inline std::string NoSystemsHere(std::string_view what) {
+  return std::string(what).append(
+      ": эта сборка не работает с системами координат (--crs, --lonlat) — это делает сборка с "
+      "GDAL и PROJ");
+}
+
 }  // namespace vodosbor::texts
 
 #endif  // VODOSBOR_BATCH_BATCH_TEXTS_H_

@@ -4,6 +4,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/bln_catchment.h"
+#include "batch/coordinate_systems.h"
 #include "grid/grid_texts.h"
 #include "text/code_page.h"
 #include "text/failures.h"
@@ -24,7 +25,8 @@ std::string CatchmentName(const std::string& path) {
 
 class BlnTask : public CatchmentTask {
  public:
-  explicit BlnTask(std::string path) : path_(std::move(path)) {}
+  BlnTask(std::string path, std::shared_ptr<const BlnSystem> system)
+      : path_(std::move(path)), system_(std::move(system)) {}
 
  protected:
   std::string Name() const override { return CatchmentName(path_); }
@@ -33,29 +35,38 @@ class BlnTask : public CatchmentTask {
   }
   void Compute(BatchRow& row) override {
     SequentialTextFile file;
-    const BlnCatchment catchment = ReadBlnCatchment(file, path_);
-    FillFigures(row, catchment.region, catchment.box, path_);
+    BlnCatchment catchment = ReadBlnCatchment(file, path_);
+    const std::string shown = Utf8ForMessage(path_);
+    if (system_->wkt) {
+      FillFiguresInSystem(row, catchment.region, catchment.box, *system_->wkt,
+                          system_->equal_area, shown);
+    } else {
+      FillFigures(row, catchment.region, catchment.box, shown);
+    }
     if (catchment.only_insides_blanked) row.Tell(texts::kOnlyInsideBlanked);
   }
 
  private:
   std::string path_;
-  bool representable_;
+  std::shared_ptr<const BlnSystem> system_;
 };
 
 class BlnSource : public CatchmentSource {
  public:
-  explicit BlnSource(std::vector<std::string> files) : files_(std::move(files)) {}
+  BlnSource(std::vector<std::string> files, const BlnSystem& system)
+      : files_(std::move(files)), system_(std::make_shared<const BlnSystem>(system)) {}
   const std::vector<AttributeColumn>& Attributes() const override { return no_attributes_; }
   std::optional<int64_t> Count() const override { return static_cast<int64_t>(files_.size()); }
   std::vector<std::string> Files() const override { return files_; }
+  std::optional<std::string> CoordinateSystem() const override { return system_->wkt; }
   std::unique_ptr<CatchmentTask> Next() override {
     if (next_ == files_.size()) return nullptr;
-    return std::make_unique<BlnTask>(files_[next_++]);
+    return std::make_unique<BlnTask>(files_[next_++], system_);
   }
 
  private:
   std::vector<std::string> files_;  // names with their folders
+  std::shared_ptr<const BlnSystem> system_;
   size_t next_ = 0;
   std::vector<AttributeColumn> no_attributes_;
 };
@@ -70,19 +81,20 @@ bool HasBlnEnding(std::string_view name) {
   });
 }
 
-std::unique_ptr<CatchmentSource> BlnFileSource(const std::string& name) {
-  return std::make_unique<BlnSource>(std::vector<std::string>{name});
+std::unique_ptr<CatchmentSource> BlnFileSource(const std::string& name, const BlnSystem& system) {
+  return std::make_unique<BlnSource>(std::vector<std::string>{name}, system);
 }
 
 std::unique_ptr<CatchmentSource> BlnFolderSource(const std::string& folder,
-                                                 const std::vector<std::string>& names) {
+                                                 const std::vector<std::string>& names,
+                                                 const BlnSystem& system) {
   std::vector<std::string> files;
   for (const std::string& name : names) {
     if (HasBlnEnding(name)) files.push_back(name);
   }
   std::sort(files.begin(), files.end());
   for (std::string& file : files) file = PathInFolder(folder, file);
-  return std::make_unique<BlnSource>(std::move(files));
+  return std::make_unique<BlnSource>(std::move(files), system);
 }
 
 }  // namespace vodosbor

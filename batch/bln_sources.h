@@ -7,6 +7,7 @@
 #define VODOSBOR_BATCH_BLN_SOURCES_H_
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,18 @@ namespace vodosbor {
 
 bool HasBlnEnding(std::string_view name);
 
-std::unique_ptr<CatchmentSource> BlnFileSource(const std::string& name);
+// A coordinate system given to BLN files (--crs), which carry none: they are
+// then computed as a layer in it would be (coordinate_systems.h).
+struct BlnSystem {
+  std::optional<std::string> wkt;
+  bool equal_area = false;
+};
+
+std::unique_ptr<CatchmentSource> BlnFileSource(const std::string& name, const BlnSystem& system);
 // Needs at least one *.bln among the folder's file names.
 std::unique_ptr<CatchmentSource> BlnFolderSource(const std::string& folder,
-                                                 const std::vector<std::string>& files);
+                                                 const std::vector<std::string>& files,
+                                                 const BlnSystem& system);
 
 }  // namespace vodosbor
 

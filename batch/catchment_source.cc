@@ -19,6 +19,7 @@ BatchRow CatchmentTask::Run() {
                                                                 : place + ": " + failure.text);
   }
   row.attributes = std::move(attributes_);
+  row.source = source_;
   return row;
 }
 

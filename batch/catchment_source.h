@@ -23,6 +23,8 @@ class CatchmentTask {
   BatchRow Run();
   // The catchment's attributes, in the table's attribute columns.
   void SetAttributes(std::vector<AttributeValue> values) { attributes_ = std::move(values); }
+  // Which input it comes from, for its row.
+  void SetSource(int32_t source) { source_ = source; }
   // The vertices it holds, for the bound on what is in flight; 1 when it
   // reads them itself.
   virtual size_t Weight() const { return 1; }
@@ -38,6 +40,7 @@ class CatchmentTask {
 
  private:
   std::vector<AttributeValue> attributes_;
+  int32_t source_ = 0;
 };
 
 class CatchmentSource {

@@ -40,12 +40,6 @@ AttributeKind KindOfField(JsonFieldType field);
 // The value as the field of this type holds it.
 AttributeValue FieldValue(JsonFieldType field, const JsonValue& value);
 
-// The text of an ISO 8601 date, time or date and time, as the table writes
-// them from GDAL's parts of one (zone: 0 unknown, 1 local, 100 UTC, each
-// step from 100 a quarter of an hour).
-std::string IsoDateText(AttributeKind kind, int year, int month, int day, int hour, int minute,
-                        float second, int zone);
-
 }  // namespace vodosbor
 
 #endif  // VODOSBOR_BATCH_GEOJSON_ATTRIBUTES_H_

@@ -26,14 +26,21 @@ namespace vodosbor {
 
 bool GisLayersAvailable();
 
-// Opens the dataset `name` (UTF-8) and its layer `layer`, or its one
-// layer. Raises InputRefusal: kFailure when it cannot be read as a layer
+// What a layer is opened with from the command line.
+struct GisSettings {
+  std::optional<std::string> layer;  // --layer
+  bool equal_area = false;           // --equal-area
+  // The system of a layer that has none (--crs), as WKT.
+  std::optional<std::string> system;
+};
+
+// Opens the dataset `name` (UTF-8) and its layer `settings.layer`, or its
+// one layer. Raises InputRefusal: kFailure when it cannot be read as a layer
 // (or this build has no GDAL), kUsage when it has several layers and none
 // is named or when equal_area asks metres of a layer without a coordinate
 // system, kMissing when the named layer is not there.
 std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name,
-                                              const std::optional<std::string>& layer,
-                                              bool equal_area);
+                                              const GisSettings& settings);
 
 }  // namespace vodosbor
 

@@ -9,14 +9,15 @@
 #include <cstdlib>
 
 #include "batch/batch_texts.h"
+#include "batch/antimeridian.h"
 #include "batch/gdal_coordinate_system.h"
 #include "batch/gdal_equal_area.h"
-#include "batch/antimeridian.h"
 #include "batch/gdal_geometry.h"
 #include "batch/gdal_support.h"
 #include "batch/gis_layers.h"
 #include "batch/gis_texts.h"
 #include "batch/input_refusal.h"
+#include "batch/iso_date_text.h"
 #include "text/failures.h"
 
 namespace vodosbor {
@@ -47,33 +48,11 @@ AttributeKind KindOf(OGRFieldType type) {
   }
 }
 
-// Dates and times in the ISO 8601 form: "2024-05-01", "13:05:07.5",
-// "2024-05-01T13:05:07Z", "...+03:00".
 std::string IsoText(OGRFeature& feature, int field, AttributeKind kind) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, zone = 0;
   float second = 0;
   feature.GetFieldAsDateTime(field, &year, &month, &day, &hour, &minute, &second, &zone);
-  char date[32], time[48];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour, minute, static_cast<int>(second));
-  std::string text = kind == AttributeKind::kTime ? std::string(time)
-                     : kind == AttributeKind::kDate ? std::string(date)
-                                                    : std::string(date) + "T" + time;
-  if (kind != AttributeKind::kDate && second != std::floor(second)) {
-    char fraction[16];
-    std::snprintf(fraction, sizeof fraction, "%.3f", second - std::floor(second));
-    text += std::string(fraction).substr(1);
-  }
-  // 100 is UTC; each step away from it a quarter of an hour; below 2 unknown.
-  if (kind == AttributeKind::kDateTime && zone == 100) text += "Z";
-  if (kind == AttributeKind::kDateTime && zone > 1 && zone != 100) {
-    const int minutes = std::abs(zone - 100) * 15;
-    char offset[16];
-    std::snprintf(offset, sizeof offset, "%c%02d:%02d", zone > 100 ? '+' : '-', minutes / 60,
-                  minutes % 60);
-    text += offset;
-  }
-  return text;
+  return IsoDateText(kind, year, month, day, hour, minute, second, zone);
 }
 
 AttributeValue ValueOf(OGRFeature& feature, int field, AttributeKind kind) {
@@ -132,7 +111,7 @@ class GdalTask : public CatchmentTask {
 class GdalLayerSource : public CatchmentSource {
  public:
   GdalLayerSource(std::string name, GDALDatasetUniquePtr dataset, OGRLayer* layer,
-                  bool equal_area)
+                  const GisSettings& settings)
       : name_(std::move(name)), dataset_(std::move(dataset)), layer_(layer) {
     OGRFeatureDefn* definition = layer_->GetLayerDefn();
     for (int i = 0; i < definition->GetFieldCount(); ++i) {
@@ -142,6 +121,13 @@ class GdalLayerSource : public CatchmentSource {
     auto frame = std::make_shared<LayerFrame>();
     frame->file_name = name_;
     frame->system = SystemOfLayer(layer_->GetSpatialRef());
+    if (!frame->system.wkt && settings.system) {
+      // The user's system for a layer that has none (--crs).
+      OGRSpatialReference given;
+      given.importFromWkt(settings.system->c_str());
+      frame->system = SystemOfLayer(&given);
+    }
+    const bool equal_area = settings.equal_area;
     // Refused before any row; as wrong usage, since the command line asks
     // what the layer cannot give (and a folder of shapefiles is then not
     // taken for a folder of BLN files without any).
@@ -212,8 +198,8 @@ class GdalLayerSource : public CatchmentSource {
 bool GisLayersAvailable() { return true; }
 
 std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name,
-                                              const std::optional<std::string>& layer_name,
-                                              bool equal_area) {
+                                              const GisSettings& settings) {
+  const std::optional<std::string>& layer_name = settings.layer;
   StartGdal();
   CPLErrorReset();
   GDALDatasetUniquePtr dataset(
@@ -240,7 +226,7 @@ std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name,
     }
     throw InputRefusal(RefusalKind::kUsage, texts::SeveralLayers(name, layers));
   }
-  return std::make_unique<GdalLayerSource>(name, std::move(dataset), layer, equal_area);
+  return std::make_unique<GdalLayerSource>(name, std::move(dataset), layer, settings);
 }
 
 }  // namespace vodosbor

@@ -7,8 +7,7 @@ namespace vodosbor {
 
 bool GisLayersAvailable() { return false; }
 
-std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name,
-                                              const std::optional<std::string>&, bool) {
+std::unique_ptr<CatchmentSource> OpenGisLayer(const std::string& name, const GisSettings&) {
   throw InputRefusal(RefusalKind::kFailure, texts::OnlyBlnHere(name));
 }
 

@@ -18,6 +18,11 @@ inline constexpr std::array<std::string_view, 13> kTableColumns = {
     "inside_x", "inside_y", "inside_distance", "kept", "blanked",
     "area",     "grid_centre_inside", "message"};
 
+// With --lonlat, the points' longitude and latitude (WGS 84), in these
+// columns after the table's own, before the attributes.
+inline constexpr std::array<std::string_view, 6> kLonLatColumns = {
+    "grid_lon", "grid_lat", "centroid_lon", "centroid_lat", "inside_lon", "inside_lat"};
+
 class TableWriter {
  public:
   virtual ~TableWriter() = default;

@@ -20,7 +20,8 @@ constexpr int kFailuresShown = 10;
 
 constexpr std::string_view kUsage =
     "Использование: vodosbor-cli batch [--out ФАЙЛ] [--format csv|geojson|gpkg] [--excel] "
-    "[--layer СЛОЙ] [--equal-area] [--jobs N] [--progress] [--] ВХОД...\n";
+    "[--layer СЛОЙ] [--equal-area] [--crs СИСТЕМА] [--lonlat] [--jobs N] [--progress] [--] "
+    "ВХОД...\n";
 
 int Refuse(std::string_view why) {
   PrintErrorUtf8(std::string("batch: ").append(why).append("\n").append(kUsage));
@@ -156,19 +157,24 @@ ReadOptions ReadArguments(const std::vector<std::string>& arguments) {
       value = argument.substr(equals + 1);
       argument.resize(equals);
     }
-    if ((argument == "--equal-area" || argument == "--excel" || argument == "--progress") &&
-        !value) {
-      (argument == "--excel" ? read.excel
-       : argument == "--progress" ? read.progress
-                                  : options.equal_area) = true;
-      continue;
+    if (!value) {
+      bool* flag = argument == "--excel"        ? &read.excel
+                   : argument == "--progress"   ? &read.progress
+                   : argument == "--equal-area" ? &options.equal_area
+                   : argument == "--lonlat"     ? &options.lonlat
+                                                : nullptr;
+      if (flag != nullptr) {
+        *flag = true;
+        continue;
+      }
     }
     if (argument != "--out" && argument != "--layer" && argument != "--format" &&
-        argument != "--jobs") {
+        argument != "--jobs" && argument != "--crs") {
       return refuse("неизвестный ключ " + Utf8ForMessage(argument));
     }
     const bool repeated = (argument == "--out" && options.out) ||
                           (argument == "--layer" && options.layer) ||
+                          (argument == "--crs" && options.crs) ||
                           (argument == "--format" && format) || (argument == "--jobs" && jobs_given);
     if (repeated) return refuse("ключ " + argument + " дан дважды");
     if (!value) {
@@ -179,6 +185,8 @@ ReadOptions ReadArguments(const std::vector<std::string>& arguments) {
       options.out = *value;
     } else if (argument == "--layer") {
       options.layer = *value;
+    } else if (argument == "--crs") {
+      options.crs = *value;
     } else if (argument == "--format") {
       format = FormatNamed(*value);
       if (!format) return refuse("--format: csv, geojson или gpkg");

@@ -47,7 +47,7 @@ constexpr CliCommand kCommands[] = {
      &RunReportFromArguments},
     {"batch",
      "(ВХОД... [--out ФАЙЛ] [--format csv|geojson|gpkg] [--excel] [--layer СЛОЙ] "
-     "[--equal-area] [--jobs N] [--progress]) много водосборов сразу: файлы BLN, папки с ними, "
+     "[--equal-area] [--crs СИСТЕМА] [--lonlat] [--jobs N] [--progress]) много водосборов сразу: файлы BLN, папки с ними, "
      "слои GeoJSON и другие слои GIS — одна таблица центров (CSV в стандартный вывод, если нет "
      "--out; --excel — для таблиц с русскими настройками); код 3 — таблица есть, но не все "
      "водосборы посчитаны",

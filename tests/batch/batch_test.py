@@ -721,7 +721,8 @@ class EqualArea(unittest.TestCase):
 class Usage(unittest.TestCase):
     def test_wrong_usage(self):
         usage = ("Использование: vodosbor-cli batch [--out ФАЙЛ] [--format csv|geojson|gpkg] "
-                 "[--excel] [--layer СЛОЙ] [--equal-area] [--jobs N] [--progress] [--] ВХОД...\n")
+                 "[--excel] [--layer СЛОЙ] [--equal-area] [--crs СИСТЕМА] [--lonlat] [--jobs N] "
+                 "[--progress] [--] ВХОД...\n")
         with ScratchFolder() as d:
             put(d, "a.bln", bln_text([(0, 0), (1, 0), (1, 1)]))
             for arguments, complaint in [
@@ -815,13 +816,19 @@ class Usage(unittest.TestCase):
                     self.assertIn(utf8(input_name + ": она заменила бы его"), r.err)
                     self.assertEqual(snapshot(d), before)
 
-    def test_equal_area_needs_a_coordinate_system(self):
+    def test_what_needs_a_coordinate_system_is_refused_without_one(self):
+        cases = [("--equal-area", "У файла BLN {p} нет системы координат: с ключом --equal-area "
+                                  "его не перевести в метры")]
+        if not UNDER_WINE:
+            cases.append(("--lonlat", "У входа {p} нет системы координат: без неё нет широты и "
+                                      "долготы (--lonlat); дайте её ключом --crs, например --crs "
+                                      "EPSG:28407"))
         with ScratchFolder() as d:
             put(d, "p.bln", bln_text(bln_outline(SHAPES["l_shape"])))
-            r = run_cli(CLI, "batch", "--equal-area", d + "/p.bln")
-            self.assertEqual((r.status, r.out, r.err), (64, b"", utf8(
-                "У файла BLN %s/p.bln нет системы координат: с ключом --equal-area его не "
-                "перевести в метры\n" % d)))
+            for option, message in cases:
+                r = run_cli(CLI, "batch", option, d + "/p.bln")
+                self.assertEqual((r.status, r.out, r.err),
+                                 (64, b"", utf8(message.format(p=d + "/p.bln") + "\n")), option)
 
     @unittest.skipIf(UNDER_WINE or not os.path.exists("/dev/full"), "Linux's full device")
     def test_a_table_lost_on_the_standard_output_is_no_success(self):
@@ -948,9 +955,17 @@ class Interaction(unittest.TestCase):
     def test_the_default_jobs_follow_the_cpu_affinity(self):
         # Pinned to one core (taskset -c 0), one worker beside the main thread.
         with ScratchFolder() as d:
-            process = self.start_writing(d, 1500, jobs=(),
+            process = self.start_writing(d, 3000, jobs=(),
                                          preexec=lambda: os.sched_setaffinity(0, {0}))
-            threads = len(os.listdir("/proc/%d/task" % process.pid))
+            # The most threads seen while it works: the workers start once
+            # the table is open.
+            threads = 0
+            while process.poll() is None:
+                try:
+                    threads = max(threads, len(os.listdir("/proc/%d/task" % process.pid)))
+                except FileNotFoundError:
+                    break
+                time.sleep(0.005)
             process.communicate(timeout=120)
             self.assertEqual((process.returncode, threads), (0, 2))
 
@@ -972,6 +987,57 @@ class Interaction(unittest.TestCase):
             self.assertRegex(r.err.decode("utf-8"),
                              r"^(\rВодосборов: \d+ из 300, \d+ в секунду(, осталось \d+:\d\d)?"
                              r"\x1b\[K)*\r?(\x1b\[K)?Водосборов 300, с ошибкой 0\.\n$")
+
+
+@needs_gdal
+class LonLat(unittest.TestCase):
+    """--lonlat gives the three points in WGS 84 through PROJ; --crs gives BLN
+    files a system. Both are held to pyproj, which drives the same PROJ."""
+
+    def check_lonlat(self, row, system):
+        from pyproj import Transformer
+        to_wgs84 = Transformer.from_crs(system, "EPSG:4326", always_xy=True)
+        for point in ("grid", "centroid", "inside"):
+            x = row[{"grid": "grid_x", "centroid": "centroid_x", "inside": "inside_x"}[point]]
+            y = row[{"grid": "grid_y", "centroid": "centroid_y", "inside": "inside_y"}[point]]
+            lon, lat = to_wgs84.transform(float(x), float(y))
+            self.assertAlmostEqual(float(row[point + "_lon"]), lon, delta=1e-9, msg=point)
+            self.assertAlmostEqual(float(row[point + "_lat"]), lat, delta=1e-9, msg=point)
+
+    def test_a_bln_file_in_a_gauss_kruger_zone(self):
+        # Pulkovo 1942, Gauss-Krüger zone 7: x with the zone's 7 in front.
+        with ScratchFolder() as d:
+            put(d, "gk.bln", bln_text(bln_outline(shifted(SHAPES["crescent"], 7400000.0))))
+            r = run_cli(CLI, "batch", "--crs", "EPSG:28407", "--lonlat", d + "/gk.bln")
+            self.assertEqual(r.status, 0, r.err)
+            header, rows = table(r.out)
+            self.assertEqual(header, COLUMNS + ["grid_lon", "grid_lat", "centroid_lon",
+                                                "centroid_lat", "inside_lon", "inside_lat"])
+            self.check_lonlat(rows[0], "EPSG:28407")
+            # Without --lonlat the same catchment keeps the digits of run.
+            plain = table(run_cli(CLI, "batch", "--crs", "EPSG:28407", d + "/gk.bln").out)[1]
+            self.assertEqual([plain[0][c] for c in COLUMNS], [rows[0][c] for c in COLUMNS])
+            # In metres on the ellipsoid, as a layer in that zone would be.
+            r = run_cli(CLI, "batch", "--crs", "EPSG:28407", "--equal-area", d + "/gk.bln")
+            self.assertEqual(r.status, 0, r.err)
+            area = float(table(r.out)[1][0]["area"])
+            self.assertAlmostEqual(area / float(rows[0]["area"]), 1, delta=2e-3)
+
+    def test_a_layer_keeps_its_own_system(self):
+        with ScratchFolder() as d:
+            put(d, "utm.geojson", geojson([feature(shifted(SHAPES["l_shape"], 500000.0),
+                                                   {"n": 1})]))
+            for extra in ([], ["--crs", "EPSG:28407"]):
+                r = run_cli(CLI, "batch", "--lonlat", *extra, d + "/utm.geojson")
+                self.assertEqual(r.status, 0, r.err)
+                self.check_lonlat(table(r.out)[1][0], "EPSG:32637")
+
+    def test_an_unknown_system_is_wrong_usage(self):
+        with ScratchFolder() as d:
+            put(d, "p.bln", bln_text(bln_outline(SHAPES["l_shape"])))
+            r = run_cli(CLI, "batch", "--crs", "EPSG:99999", d + "/p.bln")
+            self.assertEqual((r.status, r.err), (64, utf8(
+                "--crs EPSG:99999: PROJ не знает такой системы координат\n")))
 
 
 class GeoJsonWithoutGdal(unittest.TestCase):
@@ -998,6 +1064,17 @@ class GeoJsonWithoutGdal(unittest.TestCase):
                         g = run_cli(gis_program, "--jobs", "2", d + "/" + name + ".geojson")
                         self.assertEqual(g.out.decode("utf-8"), expected.decode("utf-8"),
                                          "GDAL's table moved: geojson_tables/ is stale")
+
+    def test_bln_rows_beside_a_layer_have_every_column(self):
+        # A BLN file has no attributes: its row still fills each column.
+        with ScratchFolder() as d:
+            put(d, "a.bln", bln_text(bln_outline(SHAPES["l_shape"])))
+            put(d, "l.geojson", geojson([feature(SHAPES["convex"], {"river": "Угра", "n": 2})]))
+            r = run_cli(CLI, "batch", d + "/a.bln", d + "/l.geojson", d + "/a.bln")
+            self.assertEqual(r.status, 0, r.err)
+            rows = list(csv.reader(io.StringIO(r.out.decode("utf-8"), newline="")))
+            self.assertEqual([len(row) for row in rows], [len(COLUMNS) + 2] * 4)
+            self.assertEqual([row[-2:] for row in rows[1:]], [["", ""], ["Угра", "2"], ["", ""]])
 
     def test_a_file_that_is_no_geojson_layer_is_refused_naming_the_line(self):
         cases = [

@@ -59,14 +59,14 @@ class GisLayersTest : public ::testing::Test {
 TEST_F(GisLayersTest, FilesOfALayer) {
   const std::string shapefile =
       MakeLayer("basins.shp", "ESRI Shapefile", "EPSG:32637", "ENCODING=UTF-8");
-  std::vector<std::string> files = OpenGisLayer(shapefile, std::nullopt, false)->Files();
+  std::vector<std::string> files = OpenGisLayer(shapefile, GisSettings{})->Files();
   std::sort(files.begin(), files.end());
   const std::string stem = folder_ + "/basins.";
   EXPECT_EQ(files, (std::vector<std::string>{stem + "cpg", stem + "dbf", stem + "prj",
                                              stem + "shp", stem + "shx"}));
 
   const std::string geopackage = MakeLayer("basins.gpkg", "GPKG", "EPSG:32637");
-  EXPECT_EQ(OpenGisLayer(geopackage, std::nullopt, false)->Files(),
+  EXPECT_EQ(OpenGisLayer(geopackage, GisSettings{})->Files(),
             std::vector<std::string>{geopackage});
 }
 
@@ -76,9 +76,9 @@ TEST_F(GisLayersTest, OneSystemOneText) {
   const std::string geojson = MakeLayer("wgs84.geojson", "GeoJSON", "EPSG:4326");
   const std::string shapefile = MakeLayer("wgs84.shp", "ESRI Shapefile", "EPSG:4326");
   const std::string utm = MakeLayer("utm.geojson", "GeoJSON", "EPSG:32637");
-  const auto a = OpenGisLayer(geojson, std::nullopt, false)->CoordinateSystem();
-  const auto b = OpenGisLayer(shapefile, std::nullopt, false)->CoordinateSystem();
-  const auto c = OpenGisLayer(utm, std::nullopt, false)->CoordinateSystem();
+  const auto a = OpenGisLayer(geojson, GisSettings{})->CoordinateSystem();
+  const auto b = OpenGisLayer(shapefile, GisSettings{})->CoordinateSystem();
+  const auto c = OpenGisLayer(utm, GisSettings{})->CoordinateSystem();
   ASSERT_TRUE(a && b && c);
   EXPECT_EQ(*a, *b);
   EXPECT_NE(*a, *c);
@@ -99,7 +99,7 @@ TEST_F(GisLayersTest, LayersWithoutASystem) {
     }
   }
   for (const std::string& name : {no_prj, undefined_geographic, undefined_cartesian}) {
-    const auto source = OpenGisLayer(name, std::nullopt, false);
+    const auto source = OpenGisLayer(name, GisSettings{});
     EXPECT_EQ(source->CoordinateSystem(), std::nullopt) << name;
     // Plain numbers, however large: no word of degrees.
     const BatchRow row = source->Next()->Run();
@@ -108,7 +108,7 @@ TEST_F(GisLayersTest, LayersWithoutASystem) {
     EXPECT_NEAR(row.figures.area_centroid->x, 6000500, 1e-6) << name;
 
     try {
-      OpenGisLayer(name, std::nullopt, true);
+      OpenGisLayer(name, GisSettings{std::nullopt, true, std::nullopt});
       ADD_FAILURE() << name << " taken with --equal-area";
     } catch (const InputRefusal& refusal) {
       EXPECT_EQ(refusal.Kind(), RefusalKind::kUsage);
