@@ -3,7 +3,7 @@ polygon layer, as point layers in the layer's coordinate system."""
 
 import os
 
-from qgis.core import (QgsFeatureSink, QgsProcessing, QgsProcessingAlgorithm,
+from qgis.core import (QgsProcessing, QgsProcessingAlgorithm,
                        QgsProcessingException, QgsProcessingParameterBoolean,
                        QgsProcessingParameterFeatureSink, QgsProcessingParameterFeatureSource,
                        QgsProcessingParameterNumber, QgsWkbTypes)
@@ -82,8 +82,11 @@ class CatchmentCentresAlgorithm(QgsProcessingAlgorithm):
         use_equal_area = self.parameterAsBool(parameters, self.EQUAL_AREA, context)
         lonlat = self.parameterAsBool(parameters, self.LONLAT, context)
         jobs = self.parameterAsInt(parameters, self.JOBS, context)
-        if (use_equal_area or lonlat) and not source.sourceCrs().isValid():
-            raise QgsProcessingException(texts.no_system_for_equal_area(source.sourceName()))
+        if not source.sourceCrs().isValid():
+            if use_equal_area:
+                raise QgsProcessingException(texts.no_system_for_equal_area(source.sourceName()))
+            if lonlat:
+                raise QgsProcessingException(texts.no_system_for_lonlat(source.sourceName()))
         program = program_or_raise()
         fields = centres_run.output_fields(source.fields(), lonlat)
         crs = source.sourceCrs()

@@ -137,7 +137,7 @@ class CentresRun:
         for number, kept in enumerate(features):
             if self.feedback.isCanceled():
                 return
-            row = dict(rows.get(number) or {"message": texts.table_unreadable(number)})
+            row = dict(rows.get(number) or {"message": texts.ROW_MISSING})
             self._adjust(row, kept)
             lonlat = self._lonlat(row, to_wgs84) if to_wgs84 is not None else []
             values = [row.get(name) for name in batch_table.COLUMN_NAMES]

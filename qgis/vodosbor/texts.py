@@ -70,6 +70,13 @@ def no_system_for_equal_area(layer):
             "перевести в метры".format(layer))
 
 
+def no_system_for_lonlat(layer):
+    return ("У слоя {} нет системы координат: его точки не перевести в долготу и "
+            "широту".format(layer))
+
+
+ROW_MISSING = "строки этого объекта нет в таблице программы vodosbor-cli"
+
 PROJECTION_FAILED = "не удалось перевести координаты в проекцию равных площадей"
 LONLAT_FAILED = "не удалось перевести точки в долготу и широту"
 

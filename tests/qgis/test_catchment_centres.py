@@ -3,8 +3,6 @@ own table for the same layer computed in the same run: every figure to the
 digit (to the digit of the GDAL path's too with equal areas, within PROJ's
 rounding), the messages, the attributes, the points' places."""
 
-import math
-import os
 import shutil
 import subprocess
 
@@ -224,8 +222,10 @@ def test_equal_areas_need_a_coordinate_system(tmp_path):
     feature = QgsFeature()
     feature.setGeometry(QgsGeometry.fromWkt("POLYGON((0 0, 10 0, 10 10, 0 10, 0 0))"))
     layer.dataProvider().addFeatures([feature])
-    with pytest.raises(QgsProcessingException, match="нет системы координат"):
+    with pytest.raises(QgsProcessingException, match="нет системы координат: в равновеликой"):
         run_centres(layer, EQUAL_AREA=True)
+    with pytest.raises(QgsProcessingException, match="нет системы координат: его точки"):
+        run_centres(layer, LONLAT=True)
     points, _ = run_centres(layer)
     row = next(iter(points["grid"].values()))
     assert row["message"] == texts.NO_SYSTEM_MESSAGE and row["area"] == 100
