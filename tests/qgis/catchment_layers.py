@@ -30,9 +30,9 @@ def _box(x0, y0, x1, y1):
     return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
 
 
-def utm_shapes():
-    """WKT of the catchments in metres, UTM zone 37N."""
-    x, y = 410000.0, 6170000.0
+def utm_shapes(x=410000.0, y=6170000.0):
+    """WKT of the catchments in metres, UTM zone 37N (the same on another
+    ellipsoid: Gauss-Krüger zone 7, 7 000 000 further east)."""
     return [
         "POLYGON(" + _ring(_box(x, y, x + 12345.6, y + 9876.5)) + ", "
         + _ring(_box(x + 3000, y + 2000, x + 6000.25, y + 5000.75)) + ")",

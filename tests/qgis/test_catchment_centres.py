@@ -35,6 +35,11 @@ def layers(tmp_path_factory):
                                             catchment_layers.utm_shapes()),
         "degrees": catchment_layers.write_layer(str(folder / "degrees.gpkg"), "EPSG:4326",
                                                 catchment_layers.degree_shapes()),
+        # Pulkovo 1942 / Gauss-Krüger zone 7: Krassowsky's ellipsoid, whose
+        # figures the projection must take from the layer.
+        "krassowsky": catchment_layers.write_layer(
+            str(folder / "krassowsky.gpkg"), "EPSG:28407",
+            catchment_layers.utm_shapes(7410000.0, 6170000.0)),
     }
 
 
@@ -86,7 +91,7 @@ def test_every_figure_is_the_tools(layers, layer):
         assert out["название"] == table[str(feature.id())]["название"]
 
 
-@pytest.mark.parametrize("layer", ["utm", "degrees"])
+@pytest.mark.parametrize("layer", ["utm", "degrees", "krassowsky"])
 def test_equal_areas_are_the_gdal_paths(layers, layer):
     _, table = tool_table(layers[layer], "--equal-area")
     points, _ = run_centres(layers[layer], EQUAL_AREA=True)
