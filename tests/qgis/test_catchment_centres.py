@@ -40,6 +40,11 @@ def layers(tmp_path_factory):
         "krassowsky": catchment_layers.write_layer(
             str(folder / "krassowsky.gpkg"), "EPSG:28407",
             catchment_layers.utm_shapes(7410000.0, 6170000.0)),
+        # World Equidistant Cylindrical: in metres, though its EPSG code lies
+        # where the tool's GeoJSON reader takes codes for degrees.
+        "equidistant": catchment_layers.write_layer(
+            str(folder / "equidistant.gpkg"), "EPSG:4087",
+            catchment_layers.utm_shapes(4130000.0, 6170000.0)),
     }
 
 
@@ -65,7 +70,7 @@ def check_points(points, row):
             assert (place.x(), place.y()) == (feature[cx], feature[cy])
 
 
-@pytest.mark.parametrize("layer", ["utm", "degrees"])
+@pytest.mark.parametrize("layer", ["utm", "degrees", "equidistant"])
 def test_every_figure_is_the_tools(layers, layer):
     header, table = tool_table(layers[layer])
     points, names = run_centres(layers[layer])
@@ -114,6 +119,27 @@ def test_equal_areas_are_the_gdal_paths(layers, layer):
     if layer == "degrees":
         split = points["grid"]["4"]
         assert abs(split["grid_x"]) > 179 and split["area"] > 1e9
+
+
+@pytest.mark.parametrize("system, member", [
+    ("EPSG:32637", "urn:ogc:def:crs:EPSG::32637"),
+    ("EPSG:4326", None),  # degrees: the tool's default
+    ("EPSG:4284", None),  # degrees on another datum: computed in degrees all the same
+    ("EPSG:4087", "placeholder"),  # metres, its code read as degrees by the tool
+    ("", "placeholder"),  # no system: plain numbers
+    ("PROJ:+proj=tmerc +lon_0=41.5 +k=1 +x_0=0 +ellps=krass +units=m +no_defs", "placeholder"),
+])
+def test_the_layers_system_as_the_tool_reads_it(system, member):
+    from qgis.core import QgsCoordinateReferenceSystem
+    from vodosbor import run_layer
+    crs = QgsCoordinateReferenceSystem.fromProj(system[5:]) if system.startswith("PROJ:") \
+        else QgsCoordinateReferenceSystem(system)
+    got = run_layer.crs_member(crs)
+    name = got and got["properties"]["name"]
+    assert name == (run_layer._PLAIN_COORDINATES if member == "placeholder" else member)
+    # Projected by the plugin itself, any layer is plain numbers to the tool.
+    assert run_layer.crs_member(crs, projected=True)["properties"]["name"] == \
+        run_layer._PLAIN_COORDINATES
 
 
 def test_selected_features_only(layers):
