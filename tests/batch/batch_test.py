@@ -799,8 +799,10 @@ class Usage(unittest.TestCase):
             os.mkdir(os.path.join(d, "f"))
             put(d, "f/p.bln", bln_text(bln_outline(SHAPES["l_shape"])))
             put(d, "l.geojson", geojson([feature(SHAPES["convex"], {"n": 1})]))
+            # A folder's file is named as the system joins the two.
+            joined = "f\\p.bln" if UNDER_WINE else "f/p.bln"
             cases = [(("--out", d + "/f/p.bln", d + "/f/p.bln"), "f/p.bln"),
-                     (("--out", d + "/f/../f/p.bln", d + "/f"), "f/p.bln"),
+                     (("--out", d + "/f/../f/p.bln", d + "/f"), joined),
                      (("--out", d + "/l.geojson", "--format", "csv", d + "/l.geojson"), "l.geojson")]
             if not UNDER_WINE:
                 ogr2ogr("-f", "ESRI Shapefile", d + "/shp", d + "/l.geojson", "-nln", "basins")

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/text/scratch_folder.h"
@@ -195,6 +198,14 @@ TEST(OutlineReaderTest, RefusesEachKindOfBadLineNamingFileAndLine) {
 // ---------------------------------------------------------------------------
 // Through the text file object.
 
+// A file named in UTF-8 whatever the system's 8-bit code page (on Windows
+// the name goes to the system in UTF-16).
+void WriteUtf8Named(const std::string& name, std::string_view bytes) {
+  std::ofstream out(std::filesystem::path(std::u8string(name.begin(), name.end())),
+                    std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 class OutlineFileTest : public ::testing::Test {
  protected:
   void SetUp() override { SetDecimalMark(','); }
@@ -248,7 +259,7 @@ TEST_F(OutlineFileTest, OneTextFileReadsManyFilesInTurn) {
 // Windows-1251. Both reach the same file, and the refusal names it in UTF-8,
 // a line of the file in Windows-1251 quoted in UTF-8 too.
 TEST_F(OutlineFileTest, NamesInEitherTextReachTheFileAndTheRefusalNamesItInUtf8) {
-  WriteBytes(folder_ / "Бассейн.bln", "2,0\n\xC2\xEE\xE4\xE0,1\n");
+  WriteUtf8Named(folder_ / "Бассейн.bln", "2,0\n\xC2\xEE\xE4\xE0,1\n");
   struct Case {
     std::string name;
     NameText text;
@@ -269,7 +280,7 @@ TEST_F(OutlineFileTest, NamesInEitherTextReachTheFileAndTheRefusalNamesItInUtf8)
       EXPECT_EQ(e.Text(), MessageText::kUtf8);
     }
   }
-  WriteBytes(folder_ / "São_Paulo.bln", "1,0\n5,5\n");
+  WriteUtf8Named(folder_ / "São_Paulo.bln", "1,0\n5,5\n");
   EXPECT_EQ(ReadOutlineFile(file_, folder_ / "São_Paulo.bln", NameText::kUtf8).size(), 1u);
 }
 
