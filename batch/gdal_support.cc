@@ -2,6 +2,9 @@
 
 #include <cpl_error.h>
 #include <gdal.h>
+#include <ogr_srs_api.h>
+
+#include <cstdlib>
 
 #include <mutex>
 
@@ -14,6 +17,10 @@ void StartGdal() {
   std::call_once(started, [] {
     GDALAllRegister();
     CPLSetErrorHandler(CPLQuietErrorHandler);
+    // GDAL keeps the coordinate transformations it has made in a cache of
+    // its own, with a PROJ context for each: freed at exit, as a program
+    // that hands its memory back should.
+    std::atexit([] { OSRCleanup(); });
   });
 }
 
