@@ -4,8 +4,6 @@
 #include <gdal.h>
 #include <ogr_srs_api.h>
 
-#include <cstdlib>
-
 #include <mutex>
 
 #include "text/code_page.h"
@@ -17,11 +15,15 @@ void StartGdal() {
   std::call_once(started, [] {
     GDALAllRegister();
     CPLSetErrorHandler(CPLQuietErrorHandler);
-    // GDAL keeps the coordinate transformations it has made in a cache of
-    // its own, with a PROJ context for each: freed at exit, as a program
-    // that hands its memory back should.
-    std::atexit([] { OSRCleanup(); });
   });
+}
+
+void StopGdal() {
+  // GDAL keeps the coordinate transformations it has made in a cache of its
+  // own, with a PROJ context for each. Freed here, by the program's main
+  // once its work is done, rather than from an exit handler: at exit GDAL's
+  // own library destructor frees the same cache.
+  OSRCleanup();
 }
 
 std::string GdalText(std::string_view name) { return std::string(name); }

@@ -11,6 +11,9 @@ namespace vodosbor {
 
 // Registers the drivers and silences GDAL's own printing; once per process.
 void StartGdal();
+// Frees what GDAL keeps between calls; by a program's main, when no other
+// thread still uses GDAL.
+void StopGdal();
 
 // A name as GDAL takes it: the command's own UTF-8, unchanged.
 std::string GdalText(std::string_view name);

@@ -5,10 +5,14 @@
 #include "app/cli/cli_batch_command.h"
 #include "app/cli/cli_commands.h"
 #include "app/cli/cli_platform.h"
+#include "batch/gdal_support.h"
 #include "text/float_env.h"
 
 int main(int argc, char** argv) {
   vodosbor::EstablishFloatingPointEnvironment();
-  return vodosbor::RunBatchFromArguments(vodosbor::ProgramArguments(argc, argv))
-      .value_or(vodosbor::kExitUsage);
+  const int status =
+      vodosbor::RunBatchFromArguments(vodosbor::ProgramArguments(argc, argv))
+          .value_or(vodosbor::kExitUsage);
+  vodosbor::StopGdal();
+  return status;
 }
