@@ -1,173 +1,124 @@
 #include "grid/inside_point.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <queue>
-#include <tuple>
-#include <utility>
 #include <vector>
+
+#include "grid/cancellation.h"
+#include "grid/segment_tree.h"
 
 namespace vodosbor {
 namespace {
 
 constexpr double kRelativePrecision = 1e-3;
+// Local coordinates lie in [0, 2): below this a cell's corners are no longer
+// distinct doubles.
+constexpr double kLocalResolution = 0x1p-50;
+constexpr int64_t kMostCells = int64_t{1} << 20;
 
-// An edge relative to the box's lower left corner, so that metre
-// coordinates of 10^6 and more keep their digits in the squares.
-struct LocalEdge {
-  double ax, ay, bx, by;
-  int32_t ring;
-  double dx = 0, dy = 0, inverse_length2 = 0;  // 0 for an edge of no length
+struct Cell {
+  double x, y, half;  // centre and half the side, local
+  double distance;    // of the centre, signed: below 0 where nothing is kept
+  double Bound() const { return distance + half * std::numbers::sqrt2; }
+  bool operator<(const Cell& other) const { return Bound() < other.Bound(); }
 };
 
-// The distance of a point to the region's boundary, positive where the
-// region keeps the point and negative elsewhere.
-class SignedDistance {
+// What the coordinates themselves resolve, in the local frame: a step of the
+// largest coordinate's last digit.
+double CoordinateResolution(const LocalFrame& frame) {
+  const long double largest = std::max(
+      {std::fabs(frame.origin_x), std::fabs(frame.origin_y),
+       std::fabs(frame.BackX(frame.width)), std::fabs(frame.BackY(frame.height))});
+  if (!(largest > 0)) return 0;
+  const long double step = std::ldexp(1.0L, std::ilogb(largest) - (DBL_MANT_DIG - 1));
+  return static_cast<double>(std::ldexp(step, -frame.exponent));
+}
+
+class PoleSearch {
  public:
-  SignedDistance(const KeptRegion& region, const ContourBounds& box)
-      : region_(region),
-        width_(box.xMax - box.xMin),
-        height_(box.yMax - box.yMin),
-        inside_(region.rings.size()),
-        on_edge_(region.rings.size()),
-        blocked_(static_cast<size_t>(region.parts)) {
-    for (size_t r = 0; r < region.rings.size(); ++r) {
-      const std::span<const Vertex> v = region.RingVertices(region.rings[r]);
-      const size_t first = edges_.size();
-      for (size_t i = 0; i < v.size(); ++i) {
-        const Vertex& a = v[i];
-        const Vertex& b = v[i + 1 == v.size() ? 0 : i + 1];
-        edges_.push_back({a.x - box.xMin, a.y - box.yMin, b.x - box.xMin, b.y - box.yMin,
-                          static_cast<int32_t>(r)});
-      }
-      DropEdgesGoneOverTwice(first);
-    }
-    // Each edge is measured against hundreds of points: its run, rise and
-    // length are taken once.
-    for (LocalEdge& e : edges_) {
-      e.dx = e.bx - e.ax;
-      e.dy = e.by - e.ay;
-      const double length2 = e.dx * e.dx + e.dy * e.dy;
-      e.inverse_length2 = length2 > 0 ? 1 / length2 : 0;
-    }
+  explicit PoleSearch(const SweptRegion& swept) : tree_(swept.boundary) {}
+
+  // Signed distance of (x, y).
+  double Distance(double x, double y) {
+    poll_.Step();
+    const double d = std::sqrt(tree_.NearestDistance2(x, y));
+    return tree_.OddCrossings(x, y) ? d : -d;
   }
-
-  double Width() const { return width_; }
-  double Height() const { return height_; }
-
-  double operator()(double x, double y) {
-    std::fill(inside_.begin(), inside_.end(), 0);
-    std::fill(on_edge_.begin(), on_edge_.end(), 0);
-    double nearest = INFINITY;  // squared
-    for (const LocalEdge& e : edges_) {
-      if ((e.ay > y) != (e.by > y) && x < e.ax + (y - e.ay) * e.dx / e.dy) inside_[e.ring] ^= 1;
-      const double t =
-          std::clamp(((x - e.ax) * e.dx + (y - e.ay) * e.dy) * e.inverse_length2, 0.0, 1.0);
-      const double ex = e.ax + t * e.dx - x, ey = e.ay + t * e.dy - y;
-      const double d2 = ex * ex + ey * ey;
-      if (d2 == 0) on_edge_[e.ring] = 1;
-      nearest = std::min(nearest, d2);
-    }
-    if (!Kept()) return -std::sqrt(nearest);
-    const double to_side = std::min({x, width_ - x, y, height_ - y});
-    return std::min(std::sqrt(nearest), to_side);
+  // The same for a point `offset` from one at signed distance `from`: it is
+  // no farther from the boundary than |from| + offset, and on the same side
+  // when the boundary lies farther than offset from that point.
+  double DistanceNear(double x, double y, double from, double offset) {
+    poll_.Step();
+    const double bound = std::fabs(from) + offset;
+    const double d = std::sqrt(tree_.NearestDistance2(x, y, bound * bound * (1 + 1e-12)));
+    const bool kept = std::fabs(from) > offset ? from > 0 : tree_.OddCrossings(x, y);
+    return kept ? d : -d;
   }
 
  private:
-  bool Kept() {
-    std::fill(blocked_.begin(), blocked_.end(), 0);
-    for (size_t r = 0; r < region_.rings.size(); ++r) {
-      const bool inside = inside_[r] != 0, on_edge = on_edge_[r] != 0;
-      bool blocks = false;
-      switch (region_.rings[r].role) {
-        case RingRole::kKeepsInside:
-          blocks = !inside && !on_edge;
-          break;
-        case RingRole::kBlanksInside:
-          blocks = inside || on_edge;
-          break;
-        case RingRole::kBlanksInterior:
-          blocks = inside && !on_edge;
-          break;
-      }
-      if (blocks) blocked_[region_.rings[r].part] = 1;
-    }
-    return std::find(blocked_.begin(), blocked_.end(), 0) != blocked_.end();
-  }
-
-  // An outline that goes round an island from its start and comes back goes
-  // over the cut twice, once each way: the cut bounds nothing, and would only
-  // keep the point away from it. Each ring's edges that lie on the same
-  // segment an even number of times are dropped; that changes no crossing
-  // count.
-  void DropEdgesGoneOverTwice(size_t first) {
-    auto key = [](const LocalEdge& e) {
-      return std::make_pair(e.ax, e.ay) < std::make_pair(e.bx, e.by)
-                 ? std::make_tuple(e.ax, e.ay, e.bx, e.by)
-                 : std::make_tuple(e.bx, e.by, e.ax, e.ay);
-    };
-    std::sort(edges_.begin() + static_cast<std::ptrdiff_t>(first), edges_.end(),
-              [&key](const LocalEdge& a, const LocalEdge& b) { return key(a) < key(b); });
-    size_t kept = first;
-    for (size_t i = first; i < edges_.size();) {
-      size_t same = i + 1;
-      while (same < edges_.size() && key(edges_[same]) == key(edges_[i])) ++same;
-      const bool point = edges_[i].ax == edges_[i].bx && edges_[i].ay == edges_[i].by;
-      if (point || (same - i) % 2 == 1) edges_[kept++] = edges_[i];
-      i = same;
-    }
-    edges_.resize(kept);
-  }
-
-  const KeptRegion& region_;
-  double width_, height_;
-  std::vector<LocalEdge> edges_;
-  std::vector<uint8_t> inside_, on_edge_, blocked_;
-};
-
-struct Cell {
-  double x, y, half;  // centre and half the side, box-relative
-  double distance;    // of the centre
-  double Best() const { return distance + half * std::numbers::sqrt2; }
-  bool operator<(const Cell& other) const { return Best() < other.Best(); }
+  SegmentTree tree_;
+  CancellationPoll poll_{256};
 };
 
 }  // namespace
 
-std::optional<InsidePoint> PoleOfInaccessibility(const KeptRegion& region,
-                                                 const ContourBounds& box,
-                                                 std::optional<Vertex> start) {
-  SignedDistance distance(region, box);
-  const double width = distance.Width(), height = distance.Height();
-  const double side = std::min(width, height);
-  if (!(side > 0)) return std::nullopt;
-  const double precision = std::max(width, height) * kRelativePrecision;
-  auto make_cell = [&distance](double x, double y, double half) {
-    return Cell{x, y, half, distance(x, y)};
+std::optional<Pole> PoleOfSweep(const SweptRegion& swept, std::optional<Vertex> start) {
+  if (!(swept.area > 0) || swept.boundary.empty()) return std::nullopt;
+  const LocalFrame& frame = swept.frame;
+  const double width = static_cast<double>(frame.width);
+  const double height = static_cast<double>(frame.height);
+  const double floor = std::max(kLocalResolution, CoordinateResolution(frame));
+  PoleSearch search(swept);
+
+  Cell best{width / 2, height / 2, 0, search.Distance(width / 2, height / 2)};
+  auto consider = [&](double x, double y) {
+    const Cell candidate{x, y, 0, search.Distance(x, y)};
+    if (candidate.distance > best.distance) best = candidate;
   };
+  if (swept.interior) consider(swept.interior->x, swept.interior->y);
+  if (start) consider(static_cast<double>(frame.X(start->x)), static_cast<double>(frame.Y(start->y)));
 
   std::priority_queue<Cell> cells;
-  for (double x = 0; x < width; x += side) {
-    for (double y = 0; y < height; y += side) cells.push(make_cell(x + side / 2, y + side / 2, side / 2));
-  }
-  Cell best = make_cell(width / 2, height / 2, 0);
-  if (start) {
-    const Cell at_start = make_cell(start->x - box.xMin, start->y - box.yMin, 0);
-    if (at_start.distance > best.distance) best = at_start;
-  }
-  while (!cells.empty()) {
+  const double half = std::max(width, height) / 2;
+  cells.push({width / 2, height / 2, half, search.Distance(width / 2, height / 2)});
+  int64_t evaluated = 1;
+  while (!cells.empty() && evaluated < kMostCells) {
     const Cell cell = cells.top();
     cells.pop();
     if (cell.distance > best.distance) best = cell;
-    if (cell.Best() - best.distance <= precision) continue;
-    const double half = cell.half / 2;
-    for (double dx : {-half, half}) {
-      for (double dy : {-half, half}) cells.push(make_cell(cell.x + dx, cell.y + dy, half));
+    const double precision = std::max(kRelativePrecision * best.distance, floor);
+    // The queue gives the cell that could hold the farthest point first.
+    if (cell.Bound() - best.distance <= precision) break;
+    if (cell.half <= floor) continue;
+    const double h = cell.half / 2;
+    // Each child's centre lies h * sqrt(2) from the cell's.
+    const double offset = h * std::numbers::sqrt2 * (1 + 1e-9) + floor;
+    for (double dx : {-h, h}) {
+      for (double dy : {-h, h}) {
+        const double x = cell.x + dx, y = cell.y + dy;
+        cells.push({x, y, h, search.DistanceNear(x, y, cell.distance, offset)});
+      }
     }
+    evaluated += 4;
   }
   if (!(best.distance > 0)) return std::nullopt;
-  return InsidePoint{box.xMin + best.x, box.yMin + best.y, best.distance};
+  // The point lies in the box, so it is a finite double.
+  const long double x = std::clamp(static_cast<long double>(best.x), 0.0L, frame.width);
+  const long double y = std::clamp(static_cast<long double>(best.y), 0.0L, frame.height);
+  return Pole{static_cast<double>(frame.BackX(x)), static_cast<double>(frame.BackY(y)),
+              frame.BackLength(best.distance)};
+}
+
+std::optional<InsidePoint> PoleOfInaccessibility(const KeptRegion& region,
+                                                 const ContourBounds& box,
+                                                 std::optional<Vertex> start) {
+  const SweptRegion swept = SweepRegion(region, box, SweepOutput::kMomentsAndBoundary);
+  const std::optional<Pole> pole = PoleOfSweep(swept, start);
+  if (!pole) return std::nullopt;
+  return InsidePoint{pole->x, pole->y, static_cast<double>(pole->distance)};
 }
 
 }  // namespace vodosbor

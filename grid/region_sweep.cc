@@ -1,0 +1,536 @@
+#include "grid/region_sweep.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "grid/cancellation.h"
+#include "grid/figures_texts.h"
+#include "text/failures.h"
+
+namespace vodosbor {
+namespace {
+
+// A slab holds at most this many crossings at a time (some 64 MB of them);
+// a crowded slab is cut in halves until each half holds fewer.
+constexpr size_t kCrossingsAtOnce = size_t{1} << 22;
+
+// A non-horizontal edge in the local frame, from its lower end upwards.
+struct Line {
+  double x_low, y_low, x_high, y_high, slope;
+  int32_t ring;
+
+  // Its ends exactly, so that edges meeting at a vertex meet there; between
+  // them never outside their own x range.
+  double XAt(double y) const {
+    if (y >= y_high) return x_high;
+    if (y <= y_low) return x_low;
+    const double x = x_low + (y - y_low) * slope;
+    return std::clamp(x, std::min(x_low, x_high), std::max(x_low, x_high));
+  }
+};
+
+// Two edges of a slab that cross at height y; positions in the bottom order,
+// `left` the one on the left at the bottom.
+struct Crossing {
+  double y;
+  int32_t left, right;
+};
+
+// State: RegionParityState, or RegionSweepState beyond 64 rings.
+template <typename State>
+class Sweep {
+ public:
+  Sweep(const KeptRegion& region, const ContourBounds& box, SweepOutput output)
+      : region_(region),
+        frame_(FrameOfBox(box)),
+        width_(static_cast<double>(frame_.width)),
+        height_(static_cast<double>(frame_.height)),
+        boundary_wanted_(output == SweepOutput::kMomentsAndBoundary),
+        state_(region),
+        far_left_kept_(state_.Kept()) {}
+
+  SweptRegion Run();
+
+ private:
+  void CollectEdges();
+  void RemoveEnded(double y);
+  void InsertStarting(double y);
+  // False when the slab holds more crossings than it may at once.
+  bool OrderSlab(double bottom, double top);
+  void ListCrossings();
+  void WalkSlab(double bottom, double top);
+  void SetSign(int32_t edge, double y, int sign) {
+    if (sign_[edge] != sign) ChangeSign(edge, y, sign);
+  }
+  void ChangeSign(int32_t edge, double y, int sign);
+  // The sign an edge takes at the level just reached, told to LevelPieces.
+  void SetLevelSign(int32_t edge, double x, double y, int sign) {
+    if (sign_[edge] != sign) ChangeLevelSign(edge, x, y, sign);
+  }
+  void ChangeLevelSign(int32_t edge, double x, double y, int sign) {
+    if (boundary_wanted_) level_changes_.push_back({x, -sign_[edge], -sign});
+    ChangeSign(edge, y, sign);
+  }
+  void Emit(double ax, double ay, double bx, double by);
+  void NextBottomOrder();
+  // The horizontal boundary at height y: where what is kept just below it
+  // (nothing when below_box is false) and just above it differ.
+  void LevelPieces(double y, bool below_box, bool above_box);
+  std::optional<LocalPoint> InteriorPoint();
+
+  const KeptRegion& region_;
+  LocalFrame frame_;
+  double width_, height_;
+  bool boundary_wanted_;
+  State state_;
+  bool far_left_kept_;
+  CancellationPoll poll_;
+
+  std::vector<Line> lines_;
+  std::vector<int8_t> sign_;  // per edge: its sign in the kept length
+  std::vector<double> run_start_;  // per edge: where its current run of boundary began
+  std::vector<int32_t> starts_;  // edges by lower end
+  std::vector<double> ends_;     // upper ends, ascending
+  std::vector<double> ends_x_;   // and their x, in the same order
+  size_t next_start_ = 0, next_end_ = 0;
+  std::vector<double> levels_;
+
+  // The active edges in the slab's bottom order, their x at its bottom and top.
+  std::vector<int32_t> edge_;
+  std::vector<double> bottom_x_, top_x_;
+  std::vector<int32_t> scratch_edge_;
+  std::vector<double> scratch_x_;
+  std::vector<int32_t> top_order_;  // positions in the top order, when it differs
+  bool crossed_ = false;
+  std::vector<Crossing> crossings_;
+  std::vector<uint32_t> crossing_begin_, crossing_list_, fill_at_;
+  // What changed at the current level: x, and the kept state's change going
+  // right past it just below the level and just above it.
+  struct LevelChange {
+    double x;
+    int below, above;
+  };
+  std::vector<LevelChange> level_changes_;
+  long double area2_ = 0, moment_x6_ = 0, moment_y6_ = 0;  // twice, six and six times
+  int64_t crossing_count_ = 0;
+  std::vector<BoundarySegment> boundary_;
+  // The slab with the largest kept width (the mean of its bottom's and its
+  // top's) times its height, and the part of it free of crossings next to
+  // its wider end: a surely kept point lies on that part's mid-line.
+  double best_score_ = 0, best_low_ = 0, best_high_ = 0;
+};
+
+template <typename State>
+void Sweep<State>::CollectEdges() {
+  size_t count = 0;
+  for (const Ring& ring : region_.rings) count += ring.end - ring.begin;
+  lines_.reserve(count);
+  levels_.reserve(count + 2);
+  levels_.push_back(0);
+  levels_.push_back(height_);
+  for (size_t r = 0; r < region_.rings.size(); ++r) {
+    const std::span<const Vertex> v = region_.RingVertices(region_.rings[r]);
+    if (v.empty()) continue;
+    double ax = static_cast<double>(frame_.X(v.back().x));  // the last joins the first
+    double ay = static_cast<double>(frame_.Y(v.back().y));
+    for (const Vertex& b : v) {
+      const auto bx = static_cast<double>(frame_.X(b.x)), by = static_cast<double>(frame_.Y(b.y));
+      levels_.push_back(by);
+      if (ay != by) {  // a horizontal edge bounds no slab's side
+        Line line = ay < by ? Line{ax, ay, bx, by, 0, 0} : Line{bx, by, ax, ay, 0, 0};
+        line.slope = (line.x_high - line.x_low) / (line.y_high - line.y_low);
+        line.ring = static_cast<int32_t>(r);
+        lines_.push_back(line);
+      }
+      ax = bx, ay = by;
+    }
+  }
+  std::sort(levels_.begin(), levels_.end());
+  levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+  sign_.assign(lines_.size(), 0);
+  if (boundary_wanted_) run_start_.assign(lines_.size(), 0);
+  starts_.resize(lines_.size());
+  for (size_t i = 0; i < lines_.size(); ++i) starts_[i] = static_cast<int32_t>(i);
+  std::vector<int32_t> by_end = starts_;
+  std::sort(starts_.begin(), starts_.end(), [this](int32_t a, int32_t b) {
+    const Line &la = lines_[a], &lb = lines_[b];
+    return la.y_low != lb.y_low ? la.y_low < lb.y_low : la.x_low < lb.x_low;
+  });
+  std::sort(by_end.begin(), by_end.end(),
+            [this](int32_t a, int32_t b) { return lines_[a].y_high < lines_[b].y_high; });
+  ends_.resize(lines_.size());
+  ends_x_.resize(lines_.size());
+  for (size_t i = 0; i < by_end.size(); ++i) {
+    ends_[i] = lines_[by_end[i]].y_high;
+    ends_x_[i] = lines_[by_end[i]].x_high;
+  }
+}
+
+template <typename State>
+void Sweep<State>::RemoveEnded(double y) {
+  const size_t first = next_end_;
+  while (next_end_ < ends_.size() && ends_[next_end_] == y) ++next_end_;
+  if (first == next_end_) return;
+  // An edge ends where its x at y is its upper end's.
+  auto remove = [&](size_t i) {
+    SetLevelSign(edge_[i], bottom_x_[i], y, 0);
+  };
+  if (next_end_ - first > 8) {
+    size_t kept = 0;
+    for (size_t i = 0; i < edge_.size(); ++i) {
+      if (lines_[edge_[i]].y_high == y) {
+        remove(i);
+      } else {
+        edge_[kept] = edge_[i];
+        bottom_x_[kept++] = bottom_x_[i];
+      }
+    }
+    edge_.resize(kept);
+    bottom_x_.resize(kept);
+    return;
+  }
+  // A few: each found among the edges at its own x.
+  for (size_t k = first; k < next_end_; ++k) {
+    const double x = ends_x_[k];
+    size_t i = static_cast<size_t>(std::lower_bound(bottom_x_.begin(), bottom_x_.end(), x) -
+                                   bottom_x_.begin());
+    while (lines_[edge_[i]].y_high != y || bottom_x_[i] != x) ++i;
+    remove(i);
+    edge_.erase(edge_.begin() + static_cast<std::ptrdiff_t>(i));
+    bottom_x_.erase(bottom_x_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+template <typename State>
+void Sweep<State>::InsertStarting(double y) {
+  const size_t first = next_start_;
+  while (next_start_ < starts_.size() && lines_[starts_[next_start_]].y_low == y) ++next_start_;
+  if (first == next_start_) return;
+  if (next_start_ - first <= 8) {
+    for (size_t s = first; s < next_start_; ++s) {
+      const int32_t e = starts_[s];
+      const double x = lines_[e].x_low;
+      const auto at = std::upper_bound(bottom_x_.begin(), bottom_x_.end(), x) - bottom_x_.begin();
+      edge_.insert(edge_.begin() + at, e);
+      bottom_x_.insert(bottom_x_.begin() + at, x);
+    }
+    return;
+  }
+  // Many: both runs ascend in x at y, merge them.
+  scratch_edge_.clear();
+  scratch_x_.clear();
+  size_t a = 0;
+  for (size_t s = first; s < next_start_; ++s) {
+    const int32_t e = starts_[s];
+    const double x = lines_[e].x_low;
+    for (; a < edge_.size() && bottom_x_[a] <= x; ++a) {
+      scratch_edge_.push_back(edge_[a]);
+      scratch_x_.push_back(bottom_x_[a]);
+    }
+    scratch_edge_.push_back(e);
+    scratch_x_.push_back(x);
+  }
+  scratch_edge_.insert(scratch_edge_.end(), edge_.begin() + static_cast<std::ptrdiff_t>(a),
+                       edge_.end());
+  scratch_x_.insert(scratch_x_.end(), bottom_x_.begin() + static_cast<std::ptrdiff_t>(a),
+                    bottom_x_.end());
+  edge_.swap(scratch_edge_);
+  bottom_x_.swap(scratch_x_);
+}
+
+template <typename State>
+bool Sweep<State>::OrderSlab(double bottom, double top) {
+  const size_t m = edge_.size();
+  top_x_.resize(m);
+  for (size_t i = 0; i < m; ++i) top_x_[i] = lines_[edge_[i]].XAt(top);
+  // The bottom order: by x at the bottom, then at the top. The edges come
+  // sorted by the first already; only ties move.
+  for (size_t i = 1; i < m; ++i) {
+    if (!(bottom_x_[i - 1] == bottom_x_[i] && top_x_[i - 1] > top_x_[i])) continue;
+    const int32_t e = edge_[i];
+    const double b = bottom_x_[i], t = top_x_[i];
+    size_t j = i;
+    for (; j > 0 && bottom_x_[j - 1] == b && top_x_[j - 1] > t; --j) {
+      edge_[j] = edge_[j - 1];
+      top_x_[j] = top_x_[j - 1];
+    }
+    edge_[j] = e;
+    top_x_[j] = t;
+  }
+  // The top order, by x at the top, then at the bottom: most slabs keep
+  // their order.
+  auto before = [this](size_t a, size_t b) {
+    return top_x_[a] < top_x_[b] || (top_x_[a] == top_x_[b] && bottom_x_[a] < bottom_x_[b]);
+  };
+  crossed_ = false;
+  for (size_t i = 1; i < m && !crossed_; ++i) crossed_ = before(i, i - 1);
+  crossings_.clear();
+  if (crossed_) {
+    // By insertion: each step left is one pair that the two orders invert,
+    // that is one crossing inside the slab.
+    top_order_.resize(m);
+    for (size_t i = 0; i < m; ++i) {
+      size_t j = i;
+      for (; j > 0 && before(i, static_cast<size_t>(top_order_[j - 1])); --j) {
+        if (crossings_.size() == kCrossingsAtOnce) return false;
+        crossings_.push_back({0, top_order_[j - 1], static_cast<int32_t>(i)});
+        top_order_[j] = top_order_[j - 1];
+      }
+      top_order_[j] = static_cast<int32_t>(i);
+    }
+    if (crossing_count_ + static_cast<int64_t>(crossings_.size()) > kMostCrossings) {
+      throw InputFormatError(texts::TooManyCrossings(kMostCrossings));
+    }
+    crossing_count_ += static_cast<int64_t>(crossings_.size());
+    // Where each pair crosses: their x differences at the bottom and the top
+    // have opposite signs.
+    const double height = top - bottom;
+    for (Crossing& c : crossings_) {
+      const double below = bottom_x_[c.right] - bottom_x_[c.left];
+      const double above = top_x_[c.left] - top_x_[c.right];
+      c.y = std::clamp(bottom + height * (below / (below + above)), bottom, top);
+    }
+  }
+  poll_.Steps(static_cast<int64_t>(m + crossings_.size()));
+  return true;
+}
+
+template <typename State>
+void Sweep<State>::ListCrossings() {
+  const size_t m = edge_.size();
+  crossing_begin_.assign(m + 1, 0);
+  for (const Crossing& c : crossings_) {
+    ++crossing_begin_[c.left + 1];
+    ++crossing_begin_[c.right + 1];
+  }
+  for (size_t p = 0; p < m; ++p) crossing_begin_[p + 1] += crossing_begin_[p];
+  crossing_list_.resize(2 * crossings_.size());
+  fill_at_.assign(crossing_begin_.begin(), crossing_begin_.end() - 1);
+  for (size_t c = 0; c < crossings_.size(); ++c) {
+    crossing_list_[fill_at_[crossings_[c].left]++] = static_cast<uint32_t>(c);
+    crossing_list_[fill_at_[crossings_[c].right]++] = static_cast<uint32_t>(c);
+  }
+  // Each position's crossings from the bottom up.
+  for (size_t p = 0; p < m; ++p) {
+    if (crossing_begin_[p + 1] - crossing_begin_[p] < 2) continue;
+    std::sort(crossing_list_.begin() + crossing_begin_[p],
+              crossing_list_.begin() + crossing_begin_[p + 1],
+              [this](uint32_t a, uint32_t b) { return crossings_[a].y < crossings_[b].y; });
+  }
+}
+
+template <typename State>
+void Sweep<State>::WalkSlab(double bottom, double top) {
+  const size_t m = edge_.size();
+  if (crossed_) ListCrossings();
+  // The kept widths just above the bottom and just below the top.
+  double bottom_width = far_left_kept_ ? width_ : 0, top_width = bottom_width;
+  double first_crossing = top, last_crossing = bottom;
+  bool kept_left = far_left_kept_;  // the gap left of position p
+
+  for (size_t p = 0; p < m;) {
+    // A group: edges that coincide all through the slab, as an edge gone
+    // over twice or shared by two parts; they cross the same edges.
+    size_t end = p + 1;
+    while (end < m && bottom_x_[end] == bottom_x_[p] && top_x_[end] == top_x_[p]) ++end;
+    for (size_t q = p; q < end; ++q) state_.Cross(lines_[edge_[q]].ring);
+    const bool kept_right = state_.Kept();
+    int sign = int{kept_left} - int{kept_right};
+    const int32_t first = edge_[p];
+    SetLevelSign(first, bottom_x_[p], bottom, sign);
+    for (size_t q = p + 1; q < end; ++q) SetLevelSign(edge_[q], bottom_x_[p], bottom, 0);
+    bottom_width += sign * bottom_x_[p];
+    if (crossed_ && crossing_begin_[p] != crossing_begin_[p + 1]) {
+      // Each edge that crosses the group flips its ring on both sides of it;
+      // the state here is the one right of the group.
+      const uint32_t* list = crossing_list_.data() + crossing_begin_[p];
+      const uint32_t* list_end = crossing_list_.data() + crossing_begin_[p + 1];
+      auto cross_other = [&](const Crossing& c) {
+        const int32_t other = c.left == static_cast<int32_t>(p) ? c.right : c.left;
+        state_.Cross(lines_[edge_[other]].ring);
+      };
+      for (const uint32_t* it = list; it != list_end; ++it) {
+        const Crossing& c = crossings_[*it];
+        cross_other(c);
+        const bool right = state_.Kept();
+        for (size_t q = p; q < end; ++q) state_.Cross(lines_[edge_[q]].ring);
+        const bool left = state_.Kept();
+        for (size_t q = p; q < end; ++q) state_.Cross(lines_[edge_[q]].ring);
+        const int now = int{left} - int{right};
+        if (now != sign) {
+          SetSign(first, c.y, now);
+          sign = now;
+        }
+      }
+      for (const uint32_t* it = list; it != list_end; ++it) cross_other(crossings_[*it]);
+      first_crossing = std::min(first_crossing, crossings_[*list].y);
+      last_crossing = std::max(last_crossing, crossings_[*(list_end - 1)].y);
+    }
+    top_width += sign * top_x_[p];
+    kept_left = kept_right;
+    p = end;
+  }
+
+  if (boundary_wanted_) {
+    const double score = (bottom_width + top_width) / 2 * (top - bottom);
+    if (score > best_score_) {
+      best_score_ = score;
+      if (bottom_width >= top_width) {
+        best_low_ = bottom, best_high_ = first_crossing;
+      } else {
+        best_low_ = last_crossing, best_high_ = top;
+      }
+    }
+  }
+}
+
+template <typename State>
+void Sweep<State>::ChangeSign(int32_t edge, double y, int sign) {
+  // An edge adds sign * (F(y1) - F(y0)) for each piece [y0, y1] of one
+  // sign, F the integrals from its lower end up to y; summed over its pieces
+  // that is (sign before - sign after) * F(y) at each change, the first and
+  // the last included (sign 0 outside the edge). The integrands are at most
+  // quadratic in y, so F is exact.
+  using Real = long double;
+  const Line& line = lines_[edge];
+  const int was = sign_[edge];
+  const Real x0 = line.x_low, y0 = line.y_low, x = line.XAt(y), h = (static_cast<Real>(y) - y0) * (was - sign);
+  area2_ += h * (x0 + x);
+  moment_x6_ += h * (x0 * x0 + x0 * x + x * x);
+  moment_y6_ += h * (y0 * (2 * x0 + x) + y * (x0 + 2 * x));
+  if (boundary_wanted_ && (was != 0) != (sign != 0)) {
+    if (sign != 0) {
+      run_start_[edge] = y;
+    } else {
+      Emit(line.XAt(run_start_[edge]), run_start_[edge], line.XAt(y), y);
+    }
+  }
+  sign_[edge] = static_cast<int8_t>(sign);
+}
+
+template <typename State>
+void Sweep<State>::Emit(double ax, double ay, double bx, double by) {
+  if (ax == bx && ay == by) return;
+  boundary_.push_back({ax, ay, bx, by});
+}
+
+template <typename State>
+void Sweep<State>::NextBottomOrder() {
+  // The next slab's bottom order is this one's top order, at its top.
+  if (!crossed_) {
+    bottom_x_.swap(top_x_);
+    return;
+  }
+  const size_t m = edge_.size();
+  scratch_edge_.resize(m);
+  scratch_x_.resize(m);
+  for (size_t i = 0; i < m; ++i) {
+    scratch_edge_[i] = edge_[top_order_[i]];
+    scratch_x_[i] = top_x_[top_order_[i]];
+  }
+  edge_.swap(scratch_edge_);
+  bottom_x_.swap(scratch_x_);
+}
+
+template <typename State>
+void Sweep<State>::LevelPieces(double y, bool below_box, bool above_box) {
+  // Where an edge keeps its sign through the level, what is kept just below
+  // and just above agree on both sides of it; only the changes count.
+  std::sort(level_changes_.begin(), level_changes_.end(),
+            [](const LevelChange& a, const LevelChange& b) { return a.x < b.x; });
+  int differ = (below_box && far_left_kept_ ? 1 : 0) - (above_box && far_left_kept_ ? 1 : 0);
+  double x = 0;
+  for (const LevelChange& change : level_changes_) {
+    if (differ != 0 && change.x > x) Emit(x, y, change.x, y);
+    differ += change.below - change.above;
+    x = change.x;
+  }
+  if (differ != 0 && width_ > x) Emit(x, y, width_, y);
+  level_changes_.clear();
+}
+
+template <typename State>
+std::optional<LocalPoint> Sweep<State>::InteriorPoint() {
+  if (!(best_score_ > 0)) return std::nullopt;
+  // The kept intervals on that mid-line, from every edge across it.
+  const double y = best_low_ + (best_high_ - best_low_) / 2;
+  std::vector<std::pair<double, int32_t>> across;
+  for (const Line& line : lines_) {
+    if (line.y_low < y && y < line.y_high) across.push_back({line.XAt(y), line.ring});
+  }
+  std::sort(across.begin(), across.end());
+  State state(region_);
+  double x = 0, widest = 0, middle = 0;
+  for (size_t i = 0; i <= across.size();) {
+    const double at = i < across.size() ? across[i].first : width_;
+    if (state.Kept() && at - x > widest) widest = at - x, middle = x + (at - x) / 2;
+    if (i == across.size()) break;
+    for (; i < across.size() && across[i].first == at; ++i) state.Cross(across[i].second);
+    x = at;
+  }
+  if (!(widest > 0)) return std::nullopt;
+  return LocalPoint{middle, y};
+}
+
+template <typename State>
+SweptRegion Sweep<State>::Run() {
+  SweptRegion result;
+  result.frame = frame_;
+  CollectEdges();
+  if (boundary_wanted_ && far_left_kept_) {
+    Emit(0, 0, 0, height_);
+    Emit(width_, 0, width_, height_);
+  }
+  bool below_box = false;
+  size_t next = 1;
+  double y = levels_.front();
+  for (;;) {
+    RemoveEnded(y);
+    InsertStarting(y);
+    if (next == levels_.size()) {
+      if (boundary_wanted_) LevelPieces(y, below_box, false);
+      break;
+    }
+    double top = levels_[next];
+    while (!OrderSlab(y, top)) {
+      const double half = y + (top - y) / 2;
+      if (!(half > y && half < top)) {
+        throw InputFormatError(texts::TooManyCrossings(
+            crossing_count_ + static_cast<int64_t>(crossings_.size())));
+      }
+      top = half;
+    }
+    WalkSlab(y, top);
+    if (boundary_wanted_) LevelPieces(y, below_box, true);
+    below_box = true;
+    NextBottomOrder();
+    if (top == levels_[next]) ++next;
+    y = top;
+  }
+
+  using Real = long double;
+  const Real width = width_, height = height_;
+  const Real box = far_left_kept_ ? 1 : 0;
+  result.area = area2_ / 2 + box * width * height;
+  result.moment_x = moment_x6_ / 6 + box * width * width / 2 * height;
+  result.moment_y = moment_y6_ / 6 + box * width * height * height / 2;
+  result.crossings = crossing_count_;
+  if (!(result.area > 0)) result.area = 0, result.moment_x = 0, result.moment_y = 0;
+  if (boundary_wanted_) {
+    result.boundary = std::move(boundary_);
+    if (result.area > 0) result.interior = InteriorPoint();
+  }
+  return result;
+}
+
+}  // namespace
+
+SweptRegion SweepRegion(const KeptRegion& region, const ContourBounds& box, SweepOutput output) {
+  RequireFiniteVertices(region);
+  if (region.rings.size() <= RegionParityState::kMostRings) {
+    return Sweep<RegionParityState>(region, box, output).Run();
+  }
+  return Sweep<RegionSweepState>(region, box, output).Run();
+}
+
+}  // namespace vodosbor
