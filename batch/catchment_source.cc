@@ -3,6 +3,7 @@
 #include <new>
 
 #include "batch/batch_texts.h"
+#include "grid/cancellation.h"
 #include "text/failures.h"
 
 namespace vodosbor {
@@ -18,6 +19,8 @@ BatchRow CatchmentTask::Run() {
   try {
     row.name = Name();
     Compute(row);
+  } catch (const Cancelled&) {
+    throw;  // no row at all
   } catch (const Failure& failure) {
     fail(failure.Message());
   } catch (const std::bad_alloc&) {

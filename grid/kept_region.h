@@ -160,6 +160,7 @@ class RegionParityState {
   void Cross(int32_t ring) { parity_ ^= uint64_t{1} << ring; }
   bool Kept() const {
     const uint64_t blocked = (parity_ & blocks_inside_) | (~parity_ & blocks_outside_);
+    if (parts_.size() == 1) return (blocked & parts_[0]) == 0;
     for (uint64_t part : parts_) {
       if ((blocked & part) == 0) return true;
     }

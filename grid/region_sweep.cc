@@ -40,8 +40,10 @@ struct Crossing {
 template <typename State>
 class Sweep {
  public:
-  Sweep(const KeptRegion& region, const ContourBounds& box, SweepOutput output)
+  Sweep(const KeptRegion& region, const ContourBounds& box, SweepOutput output,
+        int64_t most_crossings)
       : region_(region),
+        most_crossings_(most_crossings),
         frame_(FrameOfBox(box)),
         width_(static_cast<double>(frame_.width)),
         height_(static_cast<double>(frame_.height)),
@@ -59,10 +61,11 @@ class Sweep {
   bool OrderSlab(double bottom, double top);
   void ListCrossings();
   void WalkSlab(double bottom, double top);
-  void SetSign(int32_t edge, double y, int sign) {
-    if (sign_[edge] != sign) ChangeSign(edge, y, sign);
+  void ChangeSign(int32_t edge, double y, int sign) {
+    ChangeSign(edge, y, lines_[edge].XAt(y), sign);
   }
-  void ChangeSign(int32_t edge, double y, int sign);
+  // x: the edge's x at y.
+  void ChangeSign(int32_t edge, double y, double x, int sign);
   // The sign an edge takes at the level just reached, told to LevelPieces.
   void SetLevelSign(int32_t edge, double x, double y, int sign) {
     if (sign_[edge] != sign) ChangeLevelSign(edge, x, y, sign);
@@ -79,6 +82,7 @@ class Sweep {
   std::optional<LocalPoint> InteriorPoint();
 
   const KeptRegion& region_;
+  int64_t most_crossings_;
   LocalFrame frame_;
   double width_, height_;
   bool boundary_wanted_;
@@ -87,7 +91,7 @@ class Sweep {
   CancellationPoll poll_;
 
   std::vector<Line> lines_;
-  std::vector<int8_t> sign_;  // per edge: its sign in the kept length
+  std::vector<int16_t> sign_;  // per edge: its sign in the kept length
   std::vector<double> run_start_;  // per edge: where its current run of boundary began
   std::vector<int32_t> starts_;  // edges by lower end
   std::vector<double> ends_;     // upper ends, ascending
@@ -95,10 +99,11 @@ class Sweep {
   size_t next_start_ = 0, next_end_ = 0;
   std::vector<double> levels_;
 
-  // The active edges in the slab's bottom order, their x at its bottom and top.
-  std::vector<int32_t> edge_;
+  // The active edges in the slab's bottom order, their rings, their x at its
+  // bottom and top.
+  std::vector<int32_t> edge_, ring_;
   std::vector<double> bottom_x_, top_x_;
-  std::vector<int32_t> scratch_edge_;
+  std::vector<int32_t> scratch_edge_, scratch_ring_;
   std::vector<double> scratch_x_;
   std::vector<int32_t> top_order_;  // positions in the top order, when it differs
   bool crossed_ = false;
@@ -125,9 +130,6 @@ void Sweep<State>::CollectEdges() {
   size_t count = 0;
   for (const Ring& ring : region_.rings) count += ring.end - ring.begin;
   lines_.reserve(count);
-  levels_.reserve(count + 2);
-  levels_.push_back(0);
-  levels_.push_back(height_);
   for (size_t r = 0; r < region_.rings.size(); ++r) {
     const std::span<const Vertex> v = region_.RingVertices(region_.rings[r]);
     if (v.empty()) continue;
@@ -135,7 +137,6 @@ void Sweep<State>::CollectEdges() {
     double ay = static_cast<double>(frame_.Y(v.back().y));
     for (const Vertex& b : v) {
       const auto bx = static_cast<double>(frame_.X(b.x)), by = static_cast<double>(frame_.Y(b.y));
-      levels_.push_back(by);
       if (ay != by) {  // a horizontal edge bounds no slab's side
         Line line = ay < by ? Line{ax, ay, bx, by, 0, 0} : Line{bx, by, ax, ay, 0, 0};
         line.slope = (line.x_high - line.x_low) / (line.y_high - line.y_low);
@@ -144,26 +145,41 @@ void Sweep<State>::CollectEdges() {
       }
       ax = bx, ay = by;
     }
+    poll_.Steps(static_cast<int64_t>(v.size()));
   }
-  std::sort(levels_.begin(), levels_.end());
-  levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
   sign_.assign(lines_.size(), 0);
   if (boundary_wanted_) run_start_.assign(lines_.size(), 0);
+  // The edges by their lower ends and by their upper ends: sorted as keys
+  // beside their numbers, which the sort then reads in order.
+  struct Key {
+    double y, x;
+    int32_t edge;
+    bool operator<(const Key& other) const {
+      return y != other.y ? y < other.y : x < other.x;
+    }
+  };
+  std::vector<Key> keys(lines_.size());
+  for (size_t i = 0; i < lines_.size(); ++i) keys[i] = {lines_[i].y_low, lines_[i].x_low, static_cast<int32_t>(i)};
+  std::sort(keys.begin(), keys.end());
   starts_.resize(lines_.size());
-  for (size_t i = 0; i < lines_.size(); ++i) starts_[i] = static_cast<int32_t>(i);
-  std::vector<int32_t> by_end = starts_;
-  std::sort(starts_.begin(), starts_.end(), [this](int32_t a, int32_t b) {
-    const Line &la = lines_[a], &lb = lines_[b];
-    return la.y_low != lb.y_low ? la.y_low < lb.y_low : la.x_low < lb.x_low;
-  });
-  std::sort(by_end.begin(), by_end.end(),
-            [this](int32_t a, int32_t b) { return lines_[a].y_high < lines_[b].y_high; });
+  for (size_t i = 0; i < keys.size(); ++i) starts_[i] = keys[i].edge;
+  for (size_t i = 0; i < lines_.size(); ++i) keys[i] = {lines_[i].y_high, lines_[i].x_high, static_cast<int32_t>(i)};
+  std::sort(keys.begin(), keys.end());
   ends_.resize(lines_.size());
   ends_x_.resize(lines_.size());
-  for (size_t i = 0; i < by_end.size(); ++i) {
-    ends_[i] = lines_[by_end[i]].y_high;
-    ends_x_[i] = lines_[by_end[i]].x_high;
+  for (size_t i = 0; i < keys.size(); ++i) ends_[i] = keys[i].y, ends_x_[i] = keys[i].x;
+  // Every height where an edge begins or ends, and the box's bottom and top;
+  // a ring that lies flat along one height bounds nothing.
+  levels_.reserve(2 * lines_.size() + 2);
+  levels_.push_back(0);
+  size_t i = 0, j = 0;
+  while (i < starts_.size() || j < ends_.size()) {
+    const double y = j == ends_.size() || (i < starts_.size() && lines_[starts_[i]].y_low < ends_[j])
+                         ? lines_[starts_[i++]].y_low
+                         : ends_[j++];
+    if (y != levels_.back()) levels_.push_back(y);
   }
+  if (height_ != levels_.back()) levels_.push_back(height_);
 }
 
 template <typename State>
@@ -182,10 +198,12 @@ void Sweep<State>::RemoveEnded(double y) {
         remove(i);
       } else {
         edge_[kept] = edge_[i];
+        ring_[kept] = ring_[i];
         bottom_x_[kept++] = bottom_x_[i];
       }
     }
     edge_.resize(kept);
+    ring_.resize(kept);
     bottom_x_.resize(kept);
     return;
   }
@@ -197,6 +215,7 @@ void Sweep<State>::RemoveEnded(double y) {
     while (lines_[edge_[i]].y_high != y || bottom_x_[i] != x) ++i;
     remove(i);
     edge_.erase(edge_.begin() + static_cast<std::ptrdiff_t>(i));
+    ring_.erase(ring_.begin() + static_cast<std::ptrdiff_t>(i));
     bottom_x_.erase(bottom_x_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
@@ -212,29 +231,30 @@ void Sweep<State>::InsertStarting(double y) {
       const double x = lines_[e].x_low;
       const auto at = std::upper_bound(bottom_x_.begin(), bottom_x_.end(), x) - bottom_x_.begin();
       edge_.insert(edge_.begin() + at, e);
+      ring_.insert(ring_.begin() + at, lines_[e].ring);
       bottom_x_.insert(bottom_x_.begin() + at, x);
     }
     return;
   }
   // Many: both runs ascend in x at y, merge them.
   scratch_edge_.clear();
+  scratch_ring_.clear();
   scratch_x_.clear();
   size_t a = 0;
+  auto take = [this](int32_t edge, int32_t ring, double x) {
+    scratch_edge_.push_back(edge);
+    scratch_ring_.push_back(ring);
+    scratch_x_.push_back(x);
+  };
   for (size_t s = first; s < next_start_; ++s) {
     const int32_t e = starts_[s];
     const double x = lines_[e].x_low;
-    for (; a < edge_.size() && bottom_x_[a] <= x; ++a) {
-      scratch_edge_.push_back(edge_[a]);
-      scratch_x_.push_back(bottom_x_[a]);
-    }
-    scratch_edge_.push_back(e);
-    scratch_x_.push_back(x);
+    for (; a < edge_.size() && bottom_x_[a] <= x; ++a) take(edge_[a], ring_[a], bottom_x_[a]);
+    take(e, lines_[e].ring, x);
   }
-  scratch_edge_.insert(scratch_edge_.end(), edge_.begin() + static_cast<std::ptrdiff_t>(a),
-                       edge_.end());
-  scratch_x_.insert(scratch_x_.end(), bottom_x_.begin() + static_cast<std::ptrdiff_t>(a),
-                    bottom_x_.end());
+  for (; a < edge_.size(); ++a) take(edge_[a], ring_[a], bottom_x_[a]);
   edge_.swap(scratch_edge_);
+  ring_.swap(scratch_ring_);
   bottom_x_.swap(scratch_x_);
 }
 
@@ -242,52 +262,65 @@ template <typename State>
 bool Sweep<State>::OrderSlab(double bottom, double top) {
   const size_t m = edge_.size();
   top_x_.resize(m);
-  for (size_t i = 0; i < m; ++i) top_x_[i] = lines_[edge_[i]].XAt(top);
+  int32_t* const edge = edge_.data();
+  int32_t* const ring = ring_.data();
+  const double* const bottom_x = bottom_x_.data();
+  double* const top_x = top_x_.data();
+  const Line* const lines = lines_.data();
+  for (size_t i = 0; i < m; ++i) top_x[i] = lines[edge[i]].XAt(top);
   // The bottom order: by x at the bottom, then at the top. The edges come
   // sorted by the first already; only ties move.
   for (size_t i = 1; i < m; ++i) {
-    if (!(bottom_x_[i - 1] == bottom_x_[i] && top_x_[i - 1] > top_x_[i])) continue;
-    const int32_t e = edge_[i];
-    const double b = bottom_x_[i], t = top_x_[i];
+    if (!(bottom_x[i - 1] == bottom_x[i] && top_x[i - 1] > top_x[i])) continue;
+    const int32_t e = edge[i], r = ring[i];
+    const double b = bottom_x[i], t = top_x[i];
     size_t j = i;
-    for (; j > 0 && bottom_x_[j - 1] == b && top_x_[j - 1] > t; --j) {
-      edge_[j] = edge_[j - 1];
-      top_x_[j] = top_x_[j - 1];
+    for (; j > 0 && bottom_x[j - 1] == b && top_x[j - 1] > t; --j) {
+      edge[j] = edge[j - 1];
+      ring[j] = ring[j - 1];
+      top_x[j] = top_x[j - 1];
     }
-    edge_[j] = e;
-    top_x_[j] = t;
+    edge[j] = e;
+    ring[j] = r;
+    top_x[j] = t;
   }
   // The top order, by x at the top, then at the bottom: most slabs keep
   // their order.
-  auto before = [this](size_t a, size_t b) {
-    return top_x_[a] < top_x_[b] || (top_x_[a] == top_x_[b] && bottom_x_[a] < bottom_x_[b]);
-  };
   crossed_ = false;
-  for (size_t i = 1; i < m && !crossed_; ++i) crossed_ = before(i, i - 1);
+  for (size_t i = 1; i < m; ++i) {
+    if (top_x[i] < top_x[i - 1] || (top_x[i] == top_x[i - 1] && bottom_x[i] < bottom_x[i - 1])) {
+      crossed_ = true;
+      break;
+    }
+  }
   crossings_.clear();
   if (crossed_) {
     // By insertion: each step left is one pair that the two orders invert,
     // that is one crossing inside the slab.
     top_order_.resize(m);
+    int32_t* const order = top_order_.data();
     for (size_t i = 0; i < m; ++i) {
+      const double t = top_x[i], b = bottom_x[i];
       size_t j = i;
-      for (; j > 0 && before(i, static_cast<size_t>(top_order_[j - 1])); --j) {
+      for (; j > 0; --j) {
+        const auto k = static_cast<size_t>(order[j - 1]);
+        if (!(t < top_x[k] || (t == top_x[k] && b < bottom_x[k]))) break;
         if (crossings_.size() == kCrossingsAtOnce) return false;
-        crossings_.push_back({0, top_order_[j - 1], static_cast<int32_t>(i)});
-        top_order_[j] = top_order_[j - 1];
+        crossings_.push_back({0, order[j - 1], static_cast<int32_t>(i)});
+        order[j] = order[j - 1];
       }
-      top_order_[j] = static_cast<int32_t>(i);
+      order[j] = static_cast<int32_t>(i);
     }
-    if (crossing_count_ + static_cast<int64_t>(crossings_.size()) > kMostCrossings) {
-      throw InputFormatError(texts::TooManyCrossings(kMostCrossings));
+    if (crossing_count_ + static_cast<int64_t>(crossings_.size()) > most_crossings_) {
+      throw InputFormatError(texts::TooManyCrossings(most_crossings_));
     }
     crossing_count_ += static_cast<int64_t>(crossings_.size());
     // Where each pair crosses: their x differences at the bottom and the top
     // have opposite signs.
     const double height = top - bottom;
     for (Crossing& c : crossings_) {
-      const double below = bottom_x_[c.right] - bottom_x_[c.left];
-      const double above = top_x_[c.left] - top_x_[c.right];
+      const double below = bottom_x[c.right] - bottom_x[c.left];
+      const double above = top_x[c.left] - top_x[c.right];
       c.y = std::clamp(bottom + height * (below / (below + above)), bottom, top);
     }
   }
@@ -310,12 +343,23 @@ void Sweep<State>::ListCrossings() {
     crossing_list_[fill_at_[crossings_[c].left]++] = static_cast<uint32_t>(c);
     crossing_list_[fill_at_[crossings_[c].right]++] = static_cast<uint32_t>(c);
   }
-  // Each position's crossings from the bottom up.
+  // Each position's crossings from the bottom up; most lists are short.
+  const Crossing* const crossings = crossings_.data();
   for (size_t p = 0; p < m; ++p) {
-    if (crossing_begin_[p + 1] - crossing_begin_[p] < 2) continue;
-    std::sort(crossing_list_.begin() + crossing_begin_[p],
-              crossing_list_.begin() + crossing_begin_[p + 1],
-              [this](uint32_t a, uint32_t b) { return crossings_[a].y < crossings_[b].y; });
+    uint32_t* const list = crossing_list_.data() + crossing_begin_[p];
+    const size_t count = crossing_begin_[p + 1] - crossing_begin_[p];
+    if (count < 2) continue;
+    if (count > 16) {
+      std::sort(list, list + count,
+                [crossings](uint32_t a, uint32_t b) { return crossings[a].y < crossings[b].y; });
+      continue;
+    }
+    for (size_t i = 1; i < count; ++i) {
+      const uint32_t moving = list[i];
+      size_t j = i;
+      for (; j > 0 && crossings[list[j - 1]].y > crossings[moving].y; --j) list[j] = list[j - 1];
+      list[j] = moving;
+    }
   }
 }
 
@@ -323,6 +367,13 @@ template <typename State>
 void Sweep<State>::WalkSlab(double bottom, double top) {
   const size_t m = edge_.size();
   if (crossed_) ListCrossings();
+  const int32_t* const edge = edge_.data();
+  const int32_t* const ring = ring_.data();
+  const double* const bottom_x = bottom_x_.data();
+  const double* const top_x = top_x_.data();
+  const uint32_t* const begin = crossed_ ? crossing_begin_.data() : nullptr;
+  const Crossing* const crossings = crossings_.data();
+  const double per_height = 1 / (top - bottom);
   // The kept widths just above the bottom and just below the top.
   double bottom_width = far_left_kept_ ? width_ : 0, top_width = bottom_width;
   double first_crossing = top, last_crossing = bottom;
@@ -332,41 +383,44 @@ void Sweep<State>::WalkSlab(double bottom, double top) {
     // A group: edges that coincide all through the slab, as an edge gone
     // over twice or shared by two parts; they cross the same edges.
     size_t end = p + 1;
-    while (end < m && bottom_x_[end] == bottom_x_[p] && top_x_[end] == top_x_[p]) ++end;
-    for (size_t q = p; q < end; ++q) state_.Cross(lines_[edge_[q]].ring);
+    while (end < m && bottom_x[end] == bottom_x[p] && top_x[end] == top_x[p]) ++end;
+    auto cross_group = [&] {
+      for (size_t q = p; q < end; ++q) state_.Cross(ring[q]);
+    };
+    cross_group();
     const bool kept_right = state_.Kept();
     int sign = int{kept_left} - int{kept_right};
-    const int32_t first = edge_[p];
-    SetLevelSign(first, bottom_x_[p], bottom, sign);
-    for (size_t q = p + 1; q < end; ++q) SetLevelSign(edge_[q], bottom_x_[p], bottom, 0);
-    bottom_width += sign * bottom_x_[p];
-    if (crossed_ && crossing_begin_[p] != crossing_begin_[p + 1]) {
+    const int32_t first = edge[p];
+    SetLevelSign(first, bottom_x[p], bottom, sign);
+    for (size_t q = p + 1; q < end; ++q) SetLevelSign(edge[q], bottom_x[p], bottom, 0);
+    bottom_width += sign * bottom_x[p];
+    if (begin != nullptr && begin[p] != begin[p + 1]) {
       // Each edge that crosses the group flips its ring on both sides of it;
       // the state here is the one right of the group.
-      const uint32_t* list = crossing_list_.data() + crossing_begin_[p];
-      const uint32_t* list_end = crossing_list_.data() + crossing_begin_[p + 1];
+      const uint32_t* const list = crossing_list_.data() + begin[p];
+      const uint32_t* const list_end = crossing_list_.data() + begin[p + 1];
       auto cross_other = [&](const Crossing& c) {
-        const int32_t other = c.left == static_cast<int32_t>(p) ? c.right : c.left;
-        state_.Cross(lines_[edge_[other]].ring);
+        state_.Cross(ring[c.left == static_cast<int32_t>(p) ? c.right : c.left]);
       };
       for (const uint32_t* it = list; it != list_end; ++it) {
-        const Crossing& c = crossings_[*it];
+        const Crossing& c = crossings[*it];
         cross_other(c);
         const bool right = state_.Kept();
-        for (size_t q = p; q < end; ++q) state_.Cross(lines_[edge_[q]].ring);
+        cross_group();
         const bool left = state_.Kept();
-        for (size_t q = p; q < end; ++q) state_.Cross(lines_[edge_[q]].ring);
+        cross_group();
         const int now = int{left} - int{right};
         if (now != sign) {
-          SetSign(first, c.y, now);
+          const double t = (c.y - bottom) * per_height;
+          ChangeSign(first, c.y, bottom_x[p] + t * (top_x[p] - bottom_x[p]), now);
           sign = now;
         }
       }
-      for (const uint32_t* it = list; it != list_end; ++it) cross_other(crossings_[*it]);
-      first_crossing = std::min(first_crossing, crossings_[*list].y);
-      last_crossing = std::max(last_crossing, crossings_[*(list_end - 1)].y);
+      for (const uint32_t* it = list; it != list_end; ++it) cross_other(crossings[*it]);
+      first_crossing = std::min(first_crossing, crossings[*list].y);
+      last_crossing = std::max(last_crossing, crossings[*(list_end - 1)].y);
     }
-    top_width += sign * top_x_[p];
+    top_width += sign * top_x[p];
     kept_left = kept_right;
     p = end;
   }
@@ -385,7 +439,7 @@ void Sweep<State>::WalkSlab(double bottom, double top) {
 }
 
 template <typename State>
-void Sweep<State>::ChangeSign(int32_t edge, double y, int sign) {
+void Sweep<State>::ChangeSign(int32_t edge, double y, double at, int sign) {
   // An edge adds sign * (F(y1) - F(y0)) for each piece [y0, y1] of one
   // sign, F the integrals from its lower end up to y; summed over its pieces
   // that is (sign before - sign after) * F(y) at each change, the first and
@@ -394,7 +448,8 @@ void Sweep<State>::ChangeSign(int32_t edge, double y, int sign) {
   using Real = long double;
   const Line& line = lines_[edge];
   const int was = sign_[edge];
-  const Real x0 = line.x_low, y0 = line.y_low, x = line.XAt(y), h = (static_cast<Real>(y) - y0) * (was - sign);
+  const Real x0 = line.x_low, y0 = line.y_low, x = at;
+  const Real h = (static_cast<Real>(y) - y0) * (was - sign);
   area2_ += h * (x0 + x);
   moment_x6_ += h * (x0 * x0 + x0 * x + x * x);
   moment_y6_ += h * (y0 * (2 * x0 + x) + y * (x0 + 2 * x));
@@ -405,7 +460,7 @@ void Sweep<State>::ChangeSign(int32_t edge, double y, int sign) {
       Emit(line.XAt(run_start_[edge]), run_start_[edge], line.XAt(y), y);
     }
   }
-  sign_[edge] = static_cast<int8_t>(sign);
+  sign_[edge] = static_cast<int16_t>(sign);
 }
 
 template <typename State>
@@ -423,12 +478,15 @@ void Sweep<State>::NextBottomOrder() {
   }
   const size_t m = edge_.size();
   scratch_edge_.resize(m);
+  scratch_ring_.resize(m);
   scratch_x_.resize(m);
   for (size_t i = 0; i < m; ++i) {
     scratch_edge_[i] = edge_[top_order_[i]];
+    scratch_ring_[i] = ring_[top_order_[i]];
     scratch_x_[i] = top_x_[top_order_[i]];
   }
   edge_.swap(scratch_edge_);
+  ring_.swap(scratch_ring_);
   bottom_x_.swap(scratch_x_);
 }
 
@@ -525,12 +583,13 @@ SweptRegion Sweep<State>::Run() {
 
 }  // namespace
 
-SweptRegion SweepRegion(const KeptRegion& region, const ContourBounds& box, SweepOutput output) {
+SweptRegion SweepRegion(const KeptRegion& region, const ContourBounds& box, SweepOutput output,
+                        int64_t most_crossings) {
   RequireFiniteVertices(region);
   if (region.rings.size() <= RegionParityState::kMostRings) {
-    return Sweep<RegionParityState>(region, box, output).Run();
+    return Sweep<RegionParityState>(region, box, output, most_crossings).Run();
   }
-  return Sweep<RegionSweepState>(region, box, output).Run();
+  return Sweep<RegionSweepState>(region, box, output, most_crossings).Run();
 }
 
 }  // namespace vodosbor

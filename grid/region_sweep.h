@@ -68,9 +68,10 @@ struct SweptRegion {
 enum class SweepOutput { kMoments, kMomentsAndBoundary };
 
 // `box` must hold every vertex. Raises InputFormatError for a vertex that is
-// not finite and for more than kMostCrossings crossings; Cancelled when a
+// not finite and for more than most_crossings crossings; Cancelled when a
 // cancellation is requested (cancellation.h).
-SweptRegion SweepRegion(const KeptRegion& region, const ContourBounds& box, SweepOutput output);
+SweptRegion SweepRegion(const KeptRegion& region, const ContourBounds& box, SweepOutput output,
+                        int64_t most_crossings = kMostCrossings);
 
 }  // namespace vodosbor
 
