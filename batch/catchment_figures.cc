@@ -70,7 +70,7 @@ void AreaFigures(const KeptRegion& region, const ContourBounds& box, CatchmentFi
     return;
   }
   figures.area_centroid = Vertex{centroid.x, centroid.y};
-  const std::optional<Pole> pole = PoleOfSweep(swept, figures.area_centroid);
+  const std::optional<Pole> pole = PoleOfSweep(swept, region, figures.area_centroid);
   if (!pole) {
     figures.messages.emplace_back(texts::kKeptAreaTooThin);
   } else if (!IsNormalDouble(pole->distance) || !(pole->distance > 0)) {

@@ -7,6 +7,7 @@
 #include <queue>
 #include <vector>
 
+#include "grid/blanking.h"
 #include "grid/cancellation.h"
 #include "grid/segment_tree.h"
 
@@ -17,7 +18,7 @@ constexpr double kRelativePrecision = 1e-3;
 // Local coordinates lie in [0, 2): below this a cell's corners are no longer
 // distinct doubles.
 constexpr double kLocalResolution = 0x1p-50;
-constexpr int64_t kMostCells = int64_t{1} << 20;
+constexpr int64_t kMostCells = int64_t{1} << 18;
 
 struct Cell {
   double x, y, half;  // centre and half the side, local
@@ -65,7 +66,8 @@ class PoleSearch {
 
 }  // namespace
 
-std::optional<Pole> PoleOfSweep(const SweptRegion& swept, std::optional<Vertex> start) {
+std::optional<Pole> PoleOfSweep(const SweptRegion& swept, const KeptRegion& region,
+                                std::optional<Vertex> start) {
   if (!(swept.area > 0) || swept.boundary.empty()) return std::nullopt;
   const LocalFrame& frame = swept.frame;
   const double width = static_cast<double>(frame.width);
@@ -105,18 +107,41 @@ std::optional<Pole> PoleOfSweep(const SweptRegion& swept, std::optional<Vertex> 
     evaluated += 4;
   }
   if (!(best.distance > 0)) return std::nullopt;
-  // The point lies in the box, so it is a finite double.
-  const long double x = std::clamp(static_cast<long double>(best.x), 0.0L, frame.width);
-  const long double y = std::clamp(static_cast<long double>(best.y), 0.0L, frame.height);
-  return Pole{static_cast<double>(frame.BackX(x)), static_cast<double>(frame.BackY(y)),
-              frame.BackLength(best.distance)};
+  // The point in the coordinates' units: it lies in the box, so it is a
+  // finite double.
+  auto back = [&frame](double x, double y) {
+    return Vertex{static_cast<double>(frame.BackX(std::clamp(static_cast<long double>(x), 0.0L, frame.width))),
+                  static_cast<double>(frame.BackY(std::clamp(static_cast<long double>(y), 0.0L, frame.height)))};
+  };
+  Vertex point = back(best.x, best.y);
+  // The kept area may hold lines and points that the blanking blanks all the
+  // same and that bound no area: a lake's edge gone over twice, the corner
+  // where lakes of several parts meet. The pole is to be a point the
+  // blanking keeps: failing that, one a thousandth of its distance around it.
+  if (!PointIsKept(region, point.x, point.y)) {
+    bool found = false;
+    for (int k = 0; k < 8 && !found; ++k) {
+      const double angle = (2 * k + 1) * std::numbers::pi / 8;
+      const double x = best.x + 1e-3 * best.distance * std::cos(angle);
+      const double y = best.y + 1e-3 * best.distance * std::sin(angle);
+      const Vertex moved = back(x, y);
+      if (!PointIsKept(region, moved.x, moved.y)) continue;
+      const double distance = search.Distance(x, y);
+      if (!(distance > 0)) continue;
+      best = {x, y, 0, distance};
+      point = moved;
+      found = true;
+    }
+    if (!found) return std::nullopt;
+  }
+  return Pole{point.x, point.y, frame.BackLength(best.distance)};
 }
 
 std::optional<InsidePoint> PoleOfInaccessibility(const KeptRegion& region,
                                                  const ContourBounds& box,
                                                  std::optional<Vertex> start) {
   const SweptRegion swept = SweepRegion(region, box, SweepOutput::kMomentsAndBoundary);
-  const std::optional<Pole> pole = PoleOfSweep(swept, start);
+  const std::optional<Pole> pole = PoleOfSweep(swept, region, start);
   if (!pole) return std::nullopt;
   return InsidePoint{pole->x, pole->y, static_cast<double>(pole->distance)};
 }

@@ -19,7 +19,7 @@
 //
 // A plateau, where every point of a long middle line lies equally far from
 // the boundary (a strip a thousand times longer than wide), would need more
-// cells than the precision deserves: the search stops after a million
+// cells than the precision deserves: the search stops after 2^18
 // cells with the best point so far, then within a few thousandths.
 //   square 0..10 x 0..10                -> (5, 5), distance 5
 //   rectangle 0..990 x 0..500           -> x near 495, y 250, distance 250
@@ -50,10 +50,15 @@ struct Pole {
   long double distance;
 };
 
-// From a sweep made with SweepOutput::kMomentsAndBoundary. nullopt when the
-// sweep keeps no area, or only an area so thin that the coordinates hold no
-// point strictly inside it. Raises Cancelled when asked to (cancellation.h).
-std::optional<Pole> PoleOfSweep(const SweptRegion& swept, std::optional<Vertex> start);
+// From a sweep of `region` made with SweepOutput::kMomentsAndBoundary.
+// nullopt when the sweep keeps no area, or only an area so thin that the
+// coordinates hold no point strictly inside it. The point is one that the
+// blanking keeps too (blanking.h): where the pole falls on a line or point
+// of the kept area that the blanking blanks (a lake's edge gone over twice),
+// a point a thousandth of its distance away. Raises Cancelled when asked to
+// (cancellation.h).
+std::optional<Pole> PoleOfSweep(const SweptRegion& swept, const KeptRegion& region,
+                                std::optional<Vertex> start);
 
 // The same for a region on its own (the box must hold every vertex).
 std::optional<InsidePoint> PoleOfInaccessibility(const KeptRegion& region,

@@ -174,6 +174,20 @@ TEST(InsidePointTest, ThePoleOfPartsIsTheUnions) {
   }
 }
 
+// A lake of no area across the square's middle blanks the line it lies on,
+// though it bounds no area: the point given is one the blanking keeps.
+TEST(InsidePointTest, ThePointIsOneTheBlankingKeeps) {
+  const KeptRegion region =
+      RegionOfOutlines({{{{0, 0}, {20, 0}, {20, 20}, {0, 20}}, false, 1},
+                        {{{0, 10}, {20, 10}}, true, 6}});
+  const std::optional<InsidePoint> pole = PoleOfInaccessibility(region, RegionBox(region), std::nullopt);
+  ASSERT_TRUE(pole);
+  EXPECT_TRUE(PointIsKept(region, pole->x, pole->y)) << pole->x << " " << pole->y;
+  EXPECT_NEAR(pole->x, 10, 0.1);
+  EXPECT_NEAR(pole->y, 10, 0.1);
+  EXPECT_NEAR(pole->distance, 10, 0.1);
+}
+
 // A corridor a hundred thousandth of its box wide: found to a precision of
 // its own width, not the box's.
 TEST(InsidePointTest, AThinCorridorGetsItsPoint) {
@@ -208,7 +222,7 @@ TEST(InsidePointTest, AnyFiniteCoordinatesGiveThePole) {
         RegionOfOutlines({{{{x0, x0}, {x1, x0}, {x1, x1}, {x0, x1}}, false, 1}});
     const ContourBounds box = RegionBox(region);
     const std::optional<Pole> pole =
-        PoleOfSweep(SweepRegion(region, box, SweepOutput::kMomentsAndBoundary), std::nullopt);
+        PoleOfSweep(SweepRegion(region, box, SweepOutput::kMomentsAndBoundary), region, std::nullopt);
     ASSERT_TRUE(pole) << x0;
     EXPECT_NEAR(static_cast<double>((pole->x - x0) / side), 0.5, 1e-3) << x0;
     EXPECT_NEAR(static_cast<double>((pole->y - x0) / side), 0.5, 1e-3) << x0;
