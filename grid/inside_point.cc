@@ -20,10 +20,15 @@ constexpr double kRelativePrecision = 1e-3;
 constexpr double kLocalResolution = 0x1p-50;
 constexpr int64_t kMostCells = int64_t{1} << 18;
 
+// A cell of the search: its centre's distance to the boundary and, when it
+// has been needed, whether the region keeps the centre. A side not yet known
+// counts as kept: the bound stays an upper bound either way.
 struct Cell {
   double x, y, half;  // centre and half the side, local
-  double distance;    // of the centre, signed: below 0 where nothing is kept
-  double Bound() const { return distance + half * std::numbers::sqrt2; }
+  double distance;    // of the centre, not signed
+  int side;           // +1 kept, -1 not kept, 0 not known
+  double Signed() const { return side < 0 ? -distance : distance; }
+  double Bound() const { return Signed() + half * std::numbers::sqrt2; }
   bool operator<(const Cell& other) const { return Bound() < other.Bound(); }
 };
 
@@ -48,16 +53,14 @@ class PoleSearch {
     const double d = std::sqrt(tree_.NearestDistance2(x, y));
     return tree_.OddCrossings(x, y) ? d : -d;
   }
-  // The same for a point `offset` from one at signed distance `from`: it is
-  // no farther from the boundary than |from| + offset, and on the same side
-  // when the boundary lies farther than offset from that point.
+  // The distance of a point `offset` from one `from` away from the boundary:
+  // no more than from + offset.
   double DistanceNear(double x, double y, double from, double offset) {
     poll_.Step();
-    const double bound = std::fabs(from) + offset;
-    const double d = std::sqrt(tree_.NearestDistance2(x, y, bound * bound * (1 + 1e-12)));
-    const bool kept = std::fabs(from) > offset ? from > 0 : tree_.OddCrossings(x, y);
-    return kept ? d : -d;
+    const double bound = from + offset;
+    return std::sqrt(tree_.NearestDistance2(x, y, bound * bound * (1 + 1e-12)));
   }
+  int Side(double x, double y) const { return tree_.OddCrossings(x, y) ? 1 : -1; }
 
  private:
   SegmentTree tree_;
@@ -75,38 +78,59 @@ std::optional<Pole> PoleOfSweep(const SweptRegion& swept, const KeptRegion& regi
   const double floor = std::max(kLocalResolution, CoordinateResolution(frame));
   PoleSearch search(swept);
 
-  Cell best{width / 2, height / 2, 0, search.Distance(width / 2, height / 2)};
+  const double middle = search.Distance(width / 2, height / 2);
+  Cell best{width / 2, height / 2, 0, middle, 1};
   auto consider = [&](double x, double y) {
-    const Cell candidate{x, y, 0, search.Distance(x, y)};
-    if (candidate.distance > best.distance) best = candidate;
+    const double distance = search.Distance(x, y);
+    if (distance > best.Signed()) best = {x, y, 0, distance, 1};
   };
-  if (swept.interior) consider(swept.interior->x, swept.interior->y);
   if (start) consider(static_cast<double>(frame.X(start->x)), static_cast<double>(frame.Y(start->y)));
 
   std::priority_queue<Cell> cells;
   const double half = std::max(width, height) / 2;
-  cells.push({width / 2, height / 2, half, search.Distance(width / 2, height / 2)});
+  cells.push({width / 2, height / 2, half, std::fabs(middle), middle > 0 ? 1 : -1});
   int64_t evaluated = 1;
   while (!cells.empty() && evaluated < kMostCells) {
-    const Cell cell = cells.top();
+    Cell cell = cells.top();
     cells.pop();
-    if (cell.distance > best.distance) best = cell;
-    const double precision = std::max(kRelativePrecision * best.distance, floor);
+    const double precision = std::max(kRelativePrecision * best.Signed(), floor);
     // The queue gives the cell that could hold the farthest point first.
-    if (cell.Bound() - best.distance <= precision) break;
+    if (cell.Bound() - best.Signed() <= precision) break;
+    if (cell.side == 0) {
+      // Its side, a ray's count of crossings, is worth knowing only now:
+      // outside, the cell may not be worth searching after all.
+      cell.side = search.Side(cell.x, cell.y);
+      if (cell.side < 0) {
+        cells.push(cell);
+        continue;
+      }
+    }
+    if (cell.side > 0 && cell.distance > best.Signed()) best = cell;
     if (cell.half <= floor) continue;
     const double h = cell.half / 2;
-    // Each child's centre lies h * sqrt(2) from the cell's.
+    // Each child's centre lies h * sqrt(2) from the cell's: on the cell's
+    // side of the boundary when that lies farther.
     const double offset = h * std::numbers::sqrt2 * (1 + 1e-9) + floor;
     for (double dx : {-h, h}) {
       for (double dy : {-h, h}) {
-        const double x = cell.x + dx, y = cell.y + dy;
-        cells.push({x, y, h, search.DistanceNear(x, y, cell.distance, offset)});
+        Cell child{cell.x + dx, cell.y + dy, h,
+                   search.DistanceNear(cell.x + dx, cell.y + dy, cell.distance, offset), 0};
+        if (cell.distance > offset) child.side = cell.side;
+        if (child.Bound() - best.Signed() > precision ||
+            (child.side >= 0 && child.distance > best.Signed())) {
+          cells.push(child);
+        }
       }
     }
     evaluated += 4;
   }
-  if (!(best.distance > 0)) return std::nullopt;
+  if (!(best.Signed() > 0)) {
+    // An area kept, yet no cell met it (a sliver the cells passed by, or
+    // the search stopped early): the sweep's surely kept point.
+    const SweptRegion again = SweepRegion(region, swept.box, SweepOutput::kInteriorPoint);
+    if (again.interior) consider(again.interior->x, again.interior->y);
+    if (!(best.Signed() > 0)) return std::nullopt;
+  }
   // The point in the coordinates' units: it lies in the box, so it is a
   // finite double.
   auto back = [&frame](double x, double y) {
@@ -128,7 +152,7 @@ std::optional<Pole> PoleOfSweep(const SweptRegion& swept, const KeptRegion& regi
       if (!PointIsKept(region, moved.x, moved.y)) continue;
       const double distance = search.Distance(x, y);
       if (!(distance > 0)) continue;
-      best = {x, y, 0, distance};
+      best = {x, y, 0, distance, 1};
       point = moved;
       found = true;
     }

@@ -13,9 +13,11 @@
 // thousandth of its box wide is found as surely as a disc, and the search
 // always ends. Distances come from a packed R-tree over the boundary's
 // segments, and whether a point is kept from the parity of the boundary
-// segments to its right, through the same tree. The best point starts at
-// the best of the box's middle, the sweep's surely kept point and the given
-// start (the area centroid, say).
+// segments a ray from it crosses, through the same tree, only where that
+// decides something. The best point starts at the better of the box's
+// middle and the given start (the area centroid, say); when the search
+// meets no kept point of a kept area, a second sweep gives one that surely
+// is (region_sweep.h).
 //
 // A plateau, where every point of a long middle line lies equally far from
 // the boundary (a strip a thousand times longer than wide), would need more

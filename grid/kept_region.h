@@ -158,8 +158,10 @@ class RegionParityState {
 
   explicit RegionParityState(const KeptRegion& region);
   void Cross(int32_t ring) { parity_ ^= uint64_t{1} << ring; }
-  bool Kept() const {
-    const uint64_t blocked = (parity_ & blocks_inside_) | (~parity_ & blocks_outside_);
+  bool Kept() const { return KeptAt(parity_); }
+  // Whether a point with these parities (bit r: inside ring r) is kept.
+  bool KeptAt(uint64_t parity) const {
+    const uint64_t blocked = (parity & blocks_inside_) | (~parity & blocks_outside_);
     if (parts_.size() == 1) return (blocked & parts_[0]) == 0;
     for (uint64_t part : parts_) {
       if ((blocked & part) == 0) return true;

@@ -50,22 +50,25 @@ struct LocalPoint {
 };
 
 struct SweptRegion {
+  ContourBounds box;
   LocalFrame frame;
   // What the region keeps inside the box, in the local frame: the area and
   // the integrals of x and of y over it.
   long double area = 0, moment_x = 0, moment_y = 0;
   int64_t crossings = 0;  // of edges inside slabs
-  // Only when asked for: the boundary of the kept area (edge pieces of sign
-  // other than 0, the box's sides where the far left is kept, and the
+  // With kMomentsAndBoundary: the boundary of the kept area (edge pieces of
+  // sign other than 0, the box's sides where the far left is kept, and the
   // horizontal pieces where what is kept just below a height differs from
-  // what is kept just above it), and a point surely kept when area > 0: the
-  // middle of the widest kept interval on the mid-line of the slab with the
-  // largest kept width x height.
+  // what is kept just above it).
   std::vector<BoundarySegment> boundary;
+  // With kInteriorPoint, when area > 0: a point surely kept, the middle of
+  // the widest kept interval across the slab with the largest kept width x
+  // height, on the mid-line of its part free of crossings next to its wider
+  // end (there the kept width is linear in y and not 0).
   std::optional<LocalPoint> interior;
 };
 
-enum class SweepOutput { kMoments, kMomentsAndBoundary };
+enum class SweepOutput { kMoments, kMomentsAndBoundary, kInteriorPoint };
 
 // `box` must hold every vertex. Raises InputFormatError for a vertex that is
 // not finite and for more than most_crossings crossings; Cancelled when a

@@ -187,14 +187,16 @@ TEST_F(RegionSweepTest, EdgesThatBoundNothingVanish) {
         << c.what;
     EXPECT_NEAR(static_cast<double>(BoundaryLength(swept)), static_cast<double>(c.boundary), 1e-9)
         << c.what;
-    EXPECT_EQ(swept.interior.has_value(), c.area > 0) << c.what;
+    const SweptRegion interior =
+        SweepRegion(c.region, RegionBox(c.region), SweepOutput::kInteriorPoint);
+    EXPECT_EQ(interior.interior.has_value(), c.area > 0) << c.what;
   }
 }
 
 // Random parts with holes and random outlines with lakes, crossing
 // themselves and each other: a ray from a point crosses the boundary an odd
 // number of times exactly where the blanking keeps the point, and the
-// sweep's surely kept point is kept.
+// sweep's surely kept point is there whenever an area is kept, and kept.
 TEST_F(RegionSweepTest, BoundaryEnclosesWhatIsKept) {
   std::mt19937 random(11);
   std::uniform_int_distribution<int> lattice(0, 20), count(3, 9), rings(1, 4), role(0, 2);
@@ -231,9 +233,11 @@ TEST_F(RegionSweepTest, BoundaryEnclosesWhatIsKept) {
       }
       ASSERT_EQ(odd, PointIsKept(region, p.x, p.y)) << "trial " << trial << " at " << p.x << " " << p.y;
     }
-    if (swept.interior) {
-      EXPECT_TRUE(PointIsKept(region, static_cast<double>(f.BackX(swept.interior->x)),
-                              static_cast<double>(f.BackY(swept.interior->y))))
+    const SweptRegion interior = SweepRegion(region, box, SweepOutput::kInteriorPoint);
+    ASSERT_EQ(interior.interior.has_value(), interior.area > 0) << "trial " << trial;
+    if (interior.interior) {
+      EXPECT_TRUE(PointIsKept(region, static_cast<double>(f.BackX(interior.interior->x)),
+                              static_cast<double>(f.BackY(interior.interior->y))))
           << "trial " << trial;
     }
   }
