@@ -26,11 +26,11 @@ uint32_t HilbertIndex(uint32_t x, uint32_t y) {
   return d;
 }
 
-double SegmentDistance2(const BoundarySegment& s, double x, double y) {
+// per_length2: 1 / the segment's squared length, 0 for a point.
+double SegmentDistance2(const BoundarySegment& s, double per_length2, double x, double y) {
   const double dx = s.bx - s.ax, dy = s.by - s.ay;
-  const double length2 = dx * dx + dy * dy;
-  double t = length2 > 0 ? ((x - s.ax) * dx + (y - s.ay) * dy) / length2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
+  double t = ((x - s.ax) * dx + (y - s.ay) * dy) * per_length2;
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
   const double ex = s.ax + t * dx - x, ey = s.ay + t * dy - y;
   return ex * ex + ey * ey;
 }
@@ -85,7 +85,13 @@ SegmentTree::SegmentTree(std::vector<BoundarySegment> segments) {
   }
   std::sort(order.begin(), order.end());
   segments_.reserve(segments.size());
-  for (const auto& [key, i] : order) segments_.push_back(segments[i]);
+  per_length2_.reserve(segments.size());
+  for (const auto& [key, i] : order) {
+    const BoundarySegment& s = segments[i];
+    const double length2 = (s.bx - s.ax) * (s.bx - s.ax) + (s.by - s.ay) * (s.by - s.ay);
+    segments_.push_back(s);
+    per_length2_.push_back(length2 > 0 ? 1 / length2 : 0);
+  }
 
   std::vector<Box> level;
   for (size_t first = 0; first < segments_.size(); first += kFanOut) {
@@ -137,7 +143,7 @@ double SegmentTree::NearestDistance2(double x, double y, double at_most) const {
     const size_t first = open.index * kFanOut;
     if (open.level == 0) {
       for (size_t i = first; i < std::min(first + kFanOut, segments_.size()); ++i) {
-        best = std::min(best, SegmentDistance2(segments_[i], x, y));
+        best = std::min(best, SegmentDistance2(segments_[i], per_length2_[i], x, y));
       }
       continue;
     }

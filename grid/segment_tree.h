@@ -44,6 +44,7 @@ class SegmentTree {
   static constexpr size_t kFanOut = 8;
 
   std::vector<BoundarySegment> segments_;  // in packed order
+  std::vector<double> per_length2_;        // 1 / each one's squared length
   // levels_[0] the leaves (each over kFanOut segments), then each level over
   // kFanOut nodes of the one below; the last holds the root alone.
   std::vector<std::vector<Box>> levels_;
