@@ -26,6 +26,9 @@ namespace {
 // Enough for a few hundred thousand crossings: the run's time limit is a
 // hang, and the sweep's own bound on crossings is far beyond it.
 constexpr size_t kMostVertices = 400;
+// The inside point's search on fewer cells than a catchment gets, so that
+// the fuzzer tries more inputs: the same code, stopped sooner.
+constexpr int64_t kFuzzPoleCells = 4096;
 
 class Bytes {
  public:
@@ -111,7 +114,8 @@ void CheckFigures(const uint8_t* data, size_t size) {
   if (centroid.area > 0 && !InBox(centroid.x, centroid.y, box)) Finding("a centroid outside the box");
   if (centroid.area > 0 && swept.boundary.empty()) Finding("an area without a boundary");
 
-  const std::optional<Pole> pole = PoleOfSweep(swept, region, Vertex{centroid.x, centroid.y});
+  const std::optional<Pole> pole =
+      PoleOfSweep(swept, region, Vertex{centroid.x, centroid.y}, kFuzzPoleCells);
   if (!pole) return;
   if (!(centroid.area > 0)) Finding("a pole without a kept area");
   if (!InBox(pole->x, pole->y, box)) Finding("a pole outside the box");

@@ -18,7 +18,6 @@ constexpr double kRelativePrecision = 1e-3;
 // Local coordinates lie in [0, 2): below this a cell's corners are no longer
 // distinct doubles.
 constexpr double kLocalResolution = 0x1p-50;
-constexpr int64_t kMostCells = int64_t{1} << 18;
 
 // A cell of the search: its centre's distance to the boundary and, when it
 // has been needed, whether the region keeps the centre. A side not yet known
@@ -70,7 +69,7 @@ class PoleSearch {
 }  // namespace
 
 std::optional<Pole> PoleOfSweep(const SweptRegion& swept, const KeptRegion& region,
-                                std::optional<Vertex> start) {
+                                std::optional<Vertex> start, int64_t most_cells) {
   if (!(swept.area > 0) || swept.boundary.empty()) return std::nullopt;
   const LocalFrame& frame = swept.frame;
   const double width = static_cast<double>(frame.width);
@@ -90,7 +89,7 @@ std::optional<Pole> PoleOfSweep(const SweptRegion& swept, const KeptRegion& regi
   const double half = std::max(width, height) / 2;
   cells.push({width / 2, height / 2, half, std::fabs(middle), middle > 0 ? 1 : -1});
   int64_t evaluated = 1;
-  while (!cells.empty() && evaluated < kMostCells) {
+  while (!cells.empty() && evaluated < most_cells) {
     Cell cell = cells.top();
     cells.pop();
     const double precision = std::max(kRelativePrecision * best.Signed(), floor);

@@ -21,8 +21,8 @@
 //
 // A plateau, where every point of a long middle line lies equally far from
 // the boundary (a strip a thousand times longer than wide), would need more
-// cells than the precision deserves: the search stops after 2^18
-// cells with the best point so far, then within a few thousandths.
+// cells than the precision deserves: the search stops after most_cells
+// (2^18) cells with the best point so far, then within a few thousandths.
 //   square 0..10 x 0..10                -> (5, 5), distance 5
 //   rectangle 0..990 x 0..500           -> x near 495, y 250, distance 250
 //   a crescent                          -> a point in its thick middle, not
@@ -32,6 +32,7 @@
 #ifndef VODOSBOR_GRID_INSIDE_POINT_H_
 #define VODOSBOR_GRID_INSIDE_POINT_H_
 
+#include <cstdint>
 #include <optional>
 
 #include "grid/kept_region.h"
@@ -59,8 +60,9 @@ struct Pole {
 // of the kept area that the blanking blanks (a lake's edge gone over twice),
 // a point a thousandth of its distance away. Raises Cancelled when asked to
 // (cancellation.h).
+inline constexpr int64_t kMostPoleCells = int64_t{1} << 18;
 std::optional<Pole> PoleOfSweep(const SweptRegion& swept, const KeptRegion& region,
-                                std::optional<Vertex> start);
+                                std::optional<Vertex> start, int64_t most_cells = kMostPoleCells);
 
 // The same for a region on its own (the box must hold every vertex).
 std::optional<InsidePoint> PoleOfInaccessibility(const KeptRegion& region,

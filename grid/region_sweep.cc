@@ -1,6 +1,7 @@
 #include "grid/region_sweep.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -17,24 +18,24 @@ constexpr size_t kCrossingsAtOnce = size_t{1} << 22;
 
 // A non-horizontal edge in the local frame, from its lower end upwards.
 struct Line {
-  double x_low, y_low, x_high, y_high, slope;
+  double x_low, y_low, x_high, y_high;
+  // dx / dy; infinite for an edge so nearly flat that it is no double (it
+  // rises by less than a double's smallest steps): then x comes of the
+  // fraction of the rise.
+  double slope;
   double x_left, x_right;  // the least and the greatest of x_low, x_high
   int32_t ring;
 
   // Its x at the top of a slab that it spans: above its lower end.
   double XAbove(double y) const {
     if (y >= y_high) return x_high;
-    const double x = x_low + (y - y_low) * slope;
+    double x = x_low + (y - y_low) * slope;
+    if (!std::isfinite(slope)) x = x_low + (y - y_low) / (y_high - y_low) * (x_high - x_low);
     return x < x_left ? x_left : x > x_right ? x_right : x;
   }
   // Its ends exactly, so that edges meeting at a vertex meet there; between
   // them never outside their own x range.
-  double XAt(double y) const {
-    if (y >= y_high) return x_high;
-    if (y <= y_low) return x_low;
-    const double x = x_low + (y - y_low) * slope;
-    return std::clamp(x, std::min(x_low, x_high), std::max(x_low, x_high));
-  }
+  double XAt(double y) const { return y <= y_low ? x_low : XAbove(y); }
 };
 
 // Two edges of a slab that cross at height y; positions in the bottom order,
@@ -484,7 +485,9 @@ void Sweep<State>::WalkSlab(double bottom, double top) {
   const uint32_t* const begin = crossed_ ? crossing_begin_.data() : nullptr;
   const uint32_t* const lists = crossing_list_.data();
   const Crossing* const crossings = crossings_.data();
-  const double per_height = 1 / (top - bottom);
+  // Heights within the slab as fractions of it: a slab may be thinner than
+  // the inverse of its height is a double.
+  const double height = top - bottom;
   // The kept widths just above the bottom and just below the top.
   if (interior_wanted_) {
     bottom_width_ = far_left_kept_ ? width_ : 0;
@@ -527,7 +530,7 @@ void Sweep<State>::WalkSlab(double bottom, double top) {
       // Each edge that crosses the group flips its ring on both sides of it.
       const uint32_t* const list = lists + begin[p];
       const uint32_t* const list_end = lists + begin[p + 1];
-      const double slope = (top_x[p] - bottom_x[p]) * per_height;
+      const double run = top_x[p] - bottom_x[p];
       uint64_t crossed = parity;  // right of the group, as the crossings pass
       for (const uint32_t* it = list; it != list_end; ++it) {
         const Crossing& c = crossings[*it];
@@ -546,9 +549,9 @@ void Sweep<State>::WalkSlab(double bottom, double top) {
         }
         const int now = int{left} - int{right};
         if (now != sign) {
-          ChangeSign(first, c.y, bottom_x[p] + (c.y - bottom) * slope, now);
+          ChangeSign(first, c.y, bottom_x[p] + (c.y - bottom) / height * run, now);
           if (interior_wanted_) {
-            rate_changes_.push_back({(c.y - bottom) * per_height, (now - sign) * (top_x[p] - bottom_x[p])});
+            rate_changes_.push_back({(c.y - bottom) / height, (now - sign) * run});
           }
           sign = now;
         }
@@ -581,7 +584,7 @@ void Sweep<State>::WalkChanged(double bottom, double top) {
     const uint32_t* const begin = crossed_ ? crossing_begin_.data() : nullptr;
     const uint32_t* const lists = crossing_list_.data();
     const Crossing* const crossings = crossings_.data();
-    const double per_height = 1 / (top - bottom);
+    const double height = top - bottom;
     // Which positions need a look: where the parity left of an edge changed
     // at this level, where an edge is new or beside an event, and where edges
     // cross in the slab. Elsewhere each edge keeps its sign.
@@ -637,7 +640,7 @@ void Sweep<State>::WalkChanged(double bottom, double top) {
       for (size_t q = g + 1; q < end; ++q) SetLevelSign(edge[q], bottom_x[g], bottom, 0);
       if (begin != nullptr && begin[g] != begin[g + 1]) {
         // Each edge that crosses the group flips its ring on both sides of it.
-        const double slope = (top_x[g] - bottom_x[g]) * per_height;
+        const double run = top_x[g] - bottom_x[g];
         uint64_t crossed = right, partners = 0;
         for (const uint32_t* it = lists + begin[g]; it != lists + begin[g + 1]; ++it) {
           const Crossing& c = crossings[*it];
@@ -647,7 +650,7 @@ void Sweep<State>::WalkChanged(double bottom, double top) {
           partners ^= other;
           const int now = int{state_.KeptAt(crossed ^ group)} - int{state_.KeptAt(crossed)};
           if (now != sign) {
-            ChangeSign(first, c.y, bottom_x[g] + (c.y - bottom) * slope, now);
+            ChangeSign(first, c.y, bottom_x[g] + (c.y - bottom) / height * run, now);
             sign = now;
           }
         }

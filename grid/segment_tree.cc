@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
@@ -58,7 +59,10 @@ SegmentTree::SegmentTree(std::vector<BoundarySegment> segments) {
         pieces.push_back(s);
         continue;
       }
-      const auto count = static_cast<int64_t>(std::ceil(length / most));
+      // Never more than 1024 pieces: on a boundary of subnormal size the
+      // quotient may be no double.
+      const double parts = std::ceil(length / most);
+      const auto count = static_cast<int64_t>(parts <= 1024 ? parts : 1024);
       double ax = s.ax, ay = s.ay;
       for (int64_t k = 1; k <= count; ++k) {
         const double t = static_cast<double>(k) / static_cast<double>(count);
@@ -75,13 +79,17 @@ SegmentTree::SegmentTree(std::vector<BoundarySegment> segments) {
     x0 = std::min({x0, s.ax, s.bx}), x1 = std::max({x1, s.ax, s.bx});
     y0 = std::min({y0, s.ay, s.by}), y1 = std::max({y1, s.ay, s.by});
   }
-  const double sx = x1 > x0 ? 65535 / (x1 - x0) : 0, sy = y1 > y0 ? 65535 / (y1 - y0) : 0;
+  // A middle's place across the segments' box, 0 to 65535; a box of no
+  // width puts all at 0.
+  auto cell = [](double value, double low, double high) {
+    const double t = high > low ? (value - low) / (high - low) : 0;
+    return t > 0 ? static_cast<uint32_t>(std::min(t, 1.0) * 65535) : 0u;
+  };
   std::vector<std::pair<uint32_t, uint32_t>> order(segments.size());
   for (size_t i = 0; i < segments.size(); ++i) {
     const BoundarySegment& s = segments[i];
-    const auto hx = static_cast<uint32_t>(((s.ax + s.bx) / 2 - x0) * sx);
-    const auto hy = static_cast<uint32_t>(((s.ay + s.by) / 2 - y0) * sy);
-    order[i] = {HilbertIndex(std::min(hx, 65535u), std::min(hy, 65535u)), static_cast<uint32_t>(i)};
+    order[i] = {HilbertIndex(cell((s.ax + s.bx) / 2, x0, x1), cell((s.ay + s.by) / 2, y0, y1)),
+                static_cast<uint32_t>(i)};
   }
   std::sort(order.begin(), order.end());
   segments_.reserve(segments.size());
@@ -90,7 +98,8 @@ SegmentTree::SegmentTree(std::vector<BoundarySegment> segments) {
     const BoundarySegment& s = segments[i];
     const double length2 = (s.bx - s.ax) * (s.bx - s.ax) + (s.by - s.ay) * (s.by - s.ay);
     segments_.push_back(s);
-    per_length2_.push_back(length2 > 0 ? 1 / length2 : 0);
+    // A segment so short that the inverse is no double counts as a point.
+    per_length2_.push_back(length2 > 1 / DBL_MAX ? 1 / length2 : 0);
   }
 
   std::vector<Box> level;
