@@ -19,7 +19,8 @@ void Sweep<State>::CollectEdges() {
       const auto bx = static_cast<double>(frame_.X(b.x)), by = static_cast<double>(frame_.Y(b.y));
       if (ay != by) {  // a horizontal edge bounds no slab's side
         Line line = ay < by ? Line{ax, ay, bx, by, 0, 0, 0, 0} : Line{bx, by, ax, ay, 0, 0, 0, 0};
-        line.slope = (line.x_high - line.x_low) / (line.y_high - line.y_low);
+        line.slope = std::clamp((line.x_high - line.x_low) / (line.y_high - line.y_low), -DBL_MAX,
+                                DBL_MAX);
         line.x_left = std::min(line.x_low, line.x_high);
         line.x_right = std::max(line.x_low, line.x_high);
         line.ring = static_cast<int32_t>(r);

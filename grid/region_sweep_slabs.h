@@ -6,6 +6,7 @@
 #define VODOSBOR_GRID_REGION_SWEEP_SLABS_H_
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -26,9 +27,9 @@ inline constexpr size_t kCrossingsAtOnce = size_t{1} << 22;
 // A non-horizontal edge in the local frame, from its lower end upwards.
 struct Line {
   double x_low, y_low, x_high, y_high;
-  // dx / dy; infinite for an edge so nearly flat that it is no double (it
-  // rises by less than a double's smallest steps): then x comes of the
-  // fraction of the rise.
+  // dx / dy, no more than the largest double: an edge that rises by less
+  // than a double's smallest steps lies almost flat, and its x below reaches
+  // its far end a little sooner than it should, within that rise.
   double slope;
   double x_left, x_right;  // the least and the greatest of x_low, x_high
   int32_t ring;
@@ -36,8 +37,7 @@ struct Line {
   // Its x at the top of a slab that it spans: above its lower end.
   double XAbove(double y) const {
     if (y >= y_high) return x_high;
-    double x = x_low + (y - y_low) * slope;
-    if (!std::isfinite(slope)) x = x_low + (y - y_low) / (y_high - y_low) * (x_high - x_low);
+    const double x = x_low + (y - y_low) * slope;
     return x < x_left ? x_left : x > x_right ? x_right : x;
   }
   // Its ends exactly, so that edges meeting at a vertex meet there; between
