@@ -10,57 +10,64 @@ void Sweep<State>::CollectEdges() {
   size_t count = 0;
   for (const Ring& ring : region_.rings) count += ring.end - ring.begin;
   lines_.reserve(count);
+  // The vertices in the local frame, and for each the edge that ends its
+  // ring's run into it (-1 when that edge is flat).
+  struct Point {
+    double y, x;
+    int32_t vertex;
+    bool operator<(const Point& other) const { return y != other.y ? y < other.y : x < other.x; }
+  };
+  std::vector<Point> points(count);
+  std::vector<int32_t> edge_into(count, -1), next_vertex(count);
   for (size_t r = 0; r < region_.rings.size(); ++r) {
-    const std::span<const Vertex> v = region_.RingVertices(region_.rings[r]);
-    if (v.empty()) continue;
-    double ax = static_cast<double>(frame_.X(v.back().x));  // the last joins the first
-    double ay = static_cast<double>(frame_.Y(v.back().y));
-    for (const Vertex& b : v) {
-      const auto bx = static_cast<double>(frame_.X(b.x)), by = static_cast<double>(frame_.Y(b.y));
-      if (ay != by) {  // a horizontal edge bounds no slab's side
-        Line line = ay < by ? Line{ax, ay, bx, by, 0, 0, 0, 0} : Line{bx, by, ax, ay, 0, 0, 0, 0};
-        line.slope = std::clamp((line.x_high - line.x_low) / (line.y_high - line.y_low), -DBL_MAX,
-                                DBL_MAX);
-        line.x_left = std::min(line.x_low, line.x_high);
-        line.x_right = std::max(line.x_low, line.x_high);
-        line.ring = static_cast<int32_t>(r);
-        lines_.push_back(line);
-      }
-      ax = bx, ay = by;
+    const Ring& ring = region_.rings[r];
+    if (ring.begin == ring.end) continue;
+    for (size_t i = ring.begin; i < ring.end; ++i) {
+      const Vertex& v = region_.vertices[i];
+      points[i] = {static_cast<double>(frame_.Y(v.y)), static_cast<double>(frame_.X(v.x)),
+                   static_cast<int32_t>(i)};
+      next_vertex[i] = static_cast<int32_t>(i + 1 == ring.end ? ring.begin : i + 1);
     }
-    poll_.Steps(static_cast<int64_t>(v.size()));
+    for (size_t i = ring.begin; i < ring.end; ++i) {
+      const Point& a = points[i == ring.begin ? ring.end - 1 : i - 1];  // the last joins the first
+      const Point& b = points[i];
+      if (a.y == b.y) continue;  // a horizontal edge bounds no slab's side
+      Line line = a.y < b.y ? Line{a.x, a.y, b.x, b.y, 0, 0, 0, 0} : Line{b.x, b.y, a.x, a.y, 0, 0, 0, 0};
+      line.slope = std::clamp((line.x_high - line.x_low) / (line.y_high - line.y_low), -DBL_MAX,
+                              DBL_MAX);
+      line.x_left = std::min(line.x_low, line.x_high);
+      line.x_right = std::max(line.x_low, line.x_high);
+      line.ring = static_cast<int32_t>(r);
+      edge_into[i] = static_cast<int32_t>(lines_.size());
+      lines_.push_back(line);
+    }
+    poll_.Steps(static_cast<int64_t>(ring.end - ring.begin));
   }
   sign_.assign(lines_.size(), 0);
   if (boundary_wanted_) run_start_.assign(lines_.size(), 0);
-  // The edges by their lower ends and by their upper ends: sorted as keys
-  // beside their numbers, which the sort then reads in order.
-  struct Key {
-    double y, x;
-    int32_t edge;
-    bool operator<(const Key& other) const {
-      return y != other.y ? y < other.y : x < other.x;
-    }
-  };
-  std::vector<Key> keys(lines_.size());
-  for (size_t i = 0; i < lines_.size(); ++i) keys[i] = {lines_[i].y_low, lines_[i].x_low, static_cast<int32_t>(i)};
-  std::sort(keys.begin(), keys.end());
-  starts_.resize(lines_.size());
-  for (size_t i = 0; i < keys.size(); ++i) starts_[i] = keys[i].edge;
-  for (size_t i = 0; i < lines_.size(); ++i) keys[i] = {lines_[i].y_high, lines_[i].x_high, static_cast<int32_t>(i)};
-  std::sort(keys.begin(), keys.end());
-  ends_.resize(lines_.size());
-  ends_x_.resize(lines_.size());
-  for (size_t i = 0; i < keys.size(); ++i) ends_[i] = keys[i].y, ends_x_[i] = keys[i].x;
-  // Every height where an edge begins or ends, and the box's bottom and top;
-  // a ring that lies flat along one height bounds nothing.
-  levels_.reserve(2 * lines_.size() + 2);
+  // One sort of the vertices by height, then x, gives the edges by their
+  // lower ends and by their upper ends: each vertex begins or ends the two
+  // edges that meet at it.
+  std::sort(points.begin(), points.end());
+  starts_.clear();
+  starts_.reserve(lines_.size());
+  ends_.clear();
+  ends_.reserve(lines_.size());
+  ends_x_.clear();
+  ends_x_.reserve(lines_.size());
+  levels_.reserve(count + 2);
   levels_.push_back(0);
-  size_t i = 0, j = 0;
-  while (i < starts_.size() || j < ends_.size()) {
-    const double y = j == ends_.size() || (i < starts_.size() && lines_[starts_[i]].y_low < ends_[j])
-                         ? lines_[starts_[i++]].y_low
-                         : ends_[j++];
-    if (y != levels_.back()) levels_.push_back(y);
+  for (const Point& point : points) {
+    if (point.y != levels_.back()) levels_.push_back(point.y);
+    for (const int32_t edge : {edge_into[point.vertex], edge_into[next_vertex[point.vertex]]}) {
+      if (edge < 0) continue;
+      if (lines_[edge].y_low == point.y) {
+        starts_.push_back(edge);
+      } else {
+        ends_.push_back(point.y);
+        ends_x_.push_back(point.x);
+      }
+    }
   }
   if (height_ != levels_.back()) levels_.push_back(height_);
 }

@@ -44,17 +44,23 @@ SegmentTree::SegmentTree(std::vector<BoundarySegment> segments) {
   // than a 32nd of the boundary's extent are cut into pieces that long, or
   // longer where that would make more than about 16 pieces a segment.
   {
+    // Lengths in the local frame, under 3: no overflow to guard against.
+    std::vector<double> lengths(segments.size());
     double x0 = segments[0].ax, x1 = x0, y0 = segments[0].ay, y1 = y0, total = 0;
-    for (const BoundarySegment& s : segments) {
+    for (size_t i = 0; i < segments.size(); ++i) {
+      const BoundarySegment& s = segments[i];
       x0 = std::min({x0, s.ax, s.bx}), x1 = std::max({x1, s.ax, s.bx});
       y0 = std::min({y0, s.ay, s.by}), y1 = std::max({y1, s.ay, s.by});
-      total += std::hypot(s.bx - s.ax, s.by - s.ay);
+      lengths[i] = std::sqrt((s.bx - s.ax) * (s.bx - s.ax) + (s.by - s.ay) * (s.by - s.ay));
+      total += lengths[i];
     }
     const double n = static_cast<double>(segments.size());
     const double most = std::max(std::max(x1 - x0, y1 - y0) / 32, total / (16 * n + 65536));
+    const bool none_too_long = !(*std::max_element(lengths.begin(), lengths.end()) > most);
     std::vector<BoundarySegment> pieces;
-    for (const BoundarySegment& s : segments) {
-      const double length = std::hypot(s.bx - s.ax, s.by - s.ay);
+    for (size_t i = 0; i < segments.size() && !none_too_long; ++i) {
+      const BoundarySegment& s = segments[i];
+      const double length = lengths[i];
       if (!(length > most)) {
         pieces.push_back(s);
         continue;
@@ -72,7 +78,7 @@ SegmentTree::SegmentTree(std::vector<BoundarySegment> segments) {
         ax = bx, ay = by;
       }
     }
-    segments.swap(pieces);
+    if (!none_too_long) segments.swap(pieces);
   }
   double x0 = segments[0].ax, x1 = x0, y0 = segments[0].ay, y1 = y0;
   for (const BoundarySegment& s : segments) {
