@@ -23,11 +23,14 @@ bool JoinAcrossAntimeridian(KeptRegion& region) {
       span.east = std::max(span.east, v.x);
     }
   }
-  const auto touches = [&parts](auto test) {
+  const auto any_part = [&parts](auto test) {
     return std::any_of(parts.begin(), parts.end(), test);
   };
-  if (!touches([](const Span& s) { return s.west <= -180; }) ||
-      !touches([](const Span& s) { return s.east >= 180; })) {
+  // Longitudes beyond -180..180 are no split world map but figures the
+  // layer calls degrees by mistake: they are left where they are.
+  if (any_part([](const Span& s) { return s.west < -180 || s.east > 180; })) return false;
+  if (!any_part([](const Span& s) { return s.west == -180; }) ||
+      !any_part([](const Span& s) { return s.east == 180; })) {
     return false;
   }
   // The widest stretch of longitude between the parts, against the one

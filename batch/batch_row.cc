@@ -7,11 +7,8 @@ namespace vodosbor {
 void FillFigures(BatchRow& row, const KeptRegion& region, const ContourBounds& box,
                  std::string_view file_name) {
   row.figures = ComputeCatchmentFigures(region, box, file_name);
-  if (!row.figures.grid_centre) {
-    row.failed = true;
-    row.Tell(texts::kEveryNodeBlanked);
-  }
-  if (!row.figures.inside) row.Tell(texts::kNoInsidePoint);
+  for (const std::string& message : row.figures.messages) row.Tell(message);
+  if (row.figures.failed) row.failed = true;
 }
 
 void BatchRow::Tell(std::string_view text) {

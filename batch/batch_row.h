@@ -30,7 +30,7 @@ struct BatchRow {
   std::string name;  // UTF-8
   CatchmentFigures figures;
   std::string message;  // UTF-8; empty when nothing is off
-  bool failed = false;  // no grid-node centre
+  bool failed = false;  // no grid-node centre, or a figure beyond a double
   std::vector<AttributeValue> attributes;  // one per attribute column of the table
   int32_t source = 0;  // the input it came from, counted from 0 in the inputs' order
 
@@ -40,7 +40,8 @@ struct BatchRow {
 
 // The row's figures for the region on the grid of `box` (file_name: where
 // the catchment came from, for a refusal), and the messages they call for:
-// no grid-node centre fails the row.
+// no grid-node centre, or a figure beyond the range of a double, fails the
+// row.
 void FillFigures(BatchRow& row, const KeptRegion& region, const ContourBounds& box,
                  std::string_view file_name);
 

@@ -1,80 +1,95 @@
 #include "batch/catchment_figures.h"
 
-#include <algorithm>
-#include <limits>
-#include <vector>
+#include <cfloat>
 
 #include "batch/batch_texts.h"
-
 #include "grid/area_centroid.h"
 #include "grid/blanking.h"
-#include "grid/grid_layout.h"
-#include "grid/grid_texts.h"
+#include "grid/catchment_grid.h"
+#include "grid/figures_texts.h"
+#include "grid/region_sweep.h"
 #include "text/failures.h"
 #include "text/number_text.h"
 
 namespace vodosbor {
 namespace {
 
-// Rows blanked at a time: a box a thousand times taller than wide still
-// takes only a few hundred kilobytes.
-constexpr int32_t kRowsAtATime = 4096;
+// A figure the table can write: a normal double, or 0 when it is one.
+bool IsNormalDouble(long double value) {
+  return value == 0 || (value >= DBL_MIN && value <= DBL_MAX);
+}
 
-std::vector<double> Axis(double origin, double step, int32_t first, int32_t count) {
-  std::vector<double> values;
-  values.reserve(static_cast<size_t>(count));
-  for (int32_t i = first; i < first + count; ++i) values.push_back(NodeCoordinate(origin, step, i));
-  return values;
+void GridFigures(const KeptRegion& region, const ContourBounds& box, const GridGeometry& geometry,
+                 CatchmentFigures& figures) {
+  // The node coordinates as the blanked point file states them, so that the
+  // sums take the digits the centre calculator reads, row by row from yMin.
+  CentreSums sums;
+  int64_t nodes = 0;
+  bool sums_beyond_range = false;
+  BlankGridInBlocks(region, box, geometry, [&](const BlankedRows& block) {
+    size_t node = 0;
+    for (double y : block.rows.values) {
+      for (double x : block.columns.values) {
+        if (!block.kept[node++] || sums_beyond_range) continue;
+        try {
+          sums.Add(x, y);
+        } catch (const FloatingPointError&) {
+          sums_beyond_range = true;
+        }
+      }
+    }
+    nodes += static_cast<int64_t>(block.kept.size());
+  });
+  if (sums_beyond_range) {
+    figures.failed = true;
+    figures.messages.emplace_back(texts::kNodeSumsBeyondRange);
+    return;
+  }
+  figures.kept_nodes = sums.Nodes();
+  figures.blanked_nodes = nodes - sums.Nodes();
+  if (sums.Nodes() == 0) {
+    figures.failed = true;
+    figures.messages.emplace_back(texts::kEveryNodeBlanked);
+    return;
+  }
+  figures.grid_centre = sums.Mean();
+  figures.grid_centre_inside = PointIsKept(region, figures.grid_centre->x, figures.grid_centre->y);
+}
+
+void AreaFigures(const KeptRegion& region, const ContourBounds& box, CatchmentFigures& figures) {
+  const SweptRegion swept = SweepRegion(region, box, SweepOutput::kMomentsAndBoundary);
+  const AreaCentroid centroid = CentroidOfSweep(swept);
+  if (IsNormalDouble(centroid.area)) {
+    figures.area = centroid.area;
+  } else {
+    figures.failed = true;
+    figures.messages.push_back(texts::AreaBeyondRange(GeneralNumberText(centroid.area, '.')));
+  }
+  if (!(centroid.area > 0)) {
+    figures.messages.emplace_back(texts::kNoInsidePoint);
+    return;
+  }
+  figures.area_centroid = Vertex{centroid.x, centroid.y};
+  const std::optional<Pole> pole = PoleOfSweep(swept, region, figures.area_centroid);
+  if (!pole) {
+    figures.messages.emplace_back(texts::kKeptAreaTooThin);
+  } else if (!IsNormalDouble(pole->distance) || !(pole->distance > 0)) {
+    figures.failed = true;
+    figures.messages.push_back(texts::DistanceBeyondRange(GeneralNumberText(pole->distance, '.')));
+  } else {
+    figures.inside = InsidePoint{pole->x, pole->y, static_cast<double>(pole->distance)};
+  }
 }
 
 }  // namespace
 
 CatchmentFigures ComputeCatchmentFigures(const KeptRegion& region, const ContourBounds& box,
                                          std::string_view file_name) {
+  RequireFiniteVertices(region);
+  const GridGeometry geometry = CatchmentGridGeometry(box, file_name);
   CatchmentFigures figures;
-  GridGeometry geometry;
-  try {
-    geometry = ComputeGridGeometry(box);
-  } catch (const Failure&) {
-    throw CatchmentInputError(texts::BoxGivesNoGrid(file_name, GeneralNumberText(box.xMin, '.'),
-                                                 GeneralNumberText(box.xMax, '.'),
-                                                 GeneralNumberText(box.yMin, '.'),
-                                                 GeneralNumberText(box.yMax, '.')));
-  }
-  // The centre calculator counts its lines and nodes in 32 bits.
-  const int64_t grid_nodes = int64_t{kGridColumns} * geometry.nRow;
-  if (grid_nodes > std::numeric_limits<int32_t>::max()) {
-    throw CatchmentInputError(texts::TooManyNodes(grid_nodes));
-  }
-  // The node coordinates as the blanked point file states them, so that the
-  // sums take the digits the centre calculator reads, row by row from yMin.
-  const std::vector<double> xs = Axis(box.xMin, geometry.xSize, 0, kGridColumns);
-  CentreSums sums;
-  int64_t nodes = 0;
-  for (int32_t first = 0; first < geometry.nRow; first += kRowsAtATime) {
-    const std::vector<double> ys =
-        Axis(box.yMin, geometry.ySize, first, std::min(kRowsAtATime, geometry.nRow - first));
-    const std::vector<uint8_t> kept = KeptNodes(region, xs, ys);
-    size_t node = 0;
-    for (double y : ys) {
-      for (double x : xs) {
-        if (kept[node++]) sums.Add(x, y);
-      }
-    }
-    nodes += static_cast<int64_t>(kept.size());
-  }
-  figures.kept_nodes = sums.Nodes();
-  figures.blanked_nodes = nodes - sums.Nodes();
-  if (sums.Nodes() > 0) {
-    figures.grid_centre = sums.Mean();
-    figures.grid_centre_inside =
-        PointIsKept(region, figures.grid_centre->x, figures.grid_centre->y);
-  }
-
-  const AreaCentroid centroid = KeptAreaCentroid(region, box);
-  figures.area = centroid.area;
-  if (centroid.area > 0) figures.area_centroid = Vertex{centroid.x, centroid.y};
-  figures.inside = PoleOfInaccessibility(region, box, figures.area_centroid);
+  GridFigures(region, box, geometry, figures);
+  AreaFigures(region, box, figures);
   return figures;
 }
 

@@ -1,6 +1,7 @@
 #include "batch/catchment_source.h"
 
 #include "batch/batch_texts.h"
+#include "grid/cancellation.h"
 #include "grid/failure_text.h"
 
 namespace vodosbor {
@@ -10,6 +11,8 @@ BatchRow CatchmentTask::Run() {
   try {
     row.name = Name();
     Compute(row);
+  } catch (const Cancelled&) {
+    throw;  // no row at all
   } catch (...) {
     // The outline reader's refusals name the file and the line themselves.
     const FailureText failure = TextOfCurrentFailure();

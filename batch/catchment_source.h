@@ -14,8 +14,9 @@
 
 namespace vodosbor {
 
-// One catchment's work. Run never fails: a failure becomes the row's
-// message, and the row is marked failed.
+// One catchment's work. Run fails only when cancelled (Cancelled, from
+// grid/cancellation.h): any other failure becomes the row's message, and the
+// row is marked failed.
 class CatchmentTask {
  public:
   virtual ~CatchmentTask() = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "grid/cancellation.h"
 #include "text/float_env.h"
 
 namespace vodosbor {
@@ -54,18 +55,24 @@ bool OrderedPipeline::Drain() {
   std::unique_lock lock(mutex_);
   for (;;) {
     HandBackReady(lock);
-    if (slots_.empty()) return true;
+    // A row passed over leaves the table short: that is no whole batch.
+    if (slots_.empty()) return !passed_over_;
     if (interrupted_()) return false;
     row_ready_.wait_for(lock, kPollInterval);
   }
 }
 
 void OrderedPipeline::HandBackReady(std::unique_lock<std::mutex>& lock) {
-  while (!slots_.empty() && slots_.front().row) {
-    BatchRow row = std::move(*slots_.front().row);
+  while (!slots_.empty() && (slots_.front().row || slots_.front().cancelled)) {
+    std::optional<BatchRow> ready = std::move(slots_.front().row);
     weight_ -= slots_.front().weight;
     slots_.pop_front();
     ++first_;
+    if (!ready) {
+      passed_over_ = true;
+      continue;
+    }
+    BatchRow row = std::move(*ready);
     lock.unlock();
     try {
       consume_(std::move(row));
@@ -87,11 +94,18 @@ void OrderedPipeline::Work() {
     waiting_.pop_front();
     std::unique_ptr<CatchmentTask> task = std::move(slots_[number - first_].task);
     lock.unlock();
-    BatchRow row = task->Run();
+    std::optional<BatchRow> row;
+    try {
+      row = task->Run();
+    } catch (const Cancelled&) {
+      // Passed over: the batch is being stopped.
+    }
     task.reset();
     lock.lock();
     // The slot stays: the rows before it, and so it, are not handed back yet.
-    slots_[number - first_].row = std::move(row);
+    Slot& slot = slots_[number - first_];
+    slot.row = std::move(row);
+    slot.cancelled = !slot.row;
     row_ready_.notify_one();
   }
 }

@@ -6,7 +6,9 @@
 // rows behind it.
 //
 // Each worker starts by setting the floating-point environment, since a new
-// thread need not inherit it.
+// thread need not inherit it. A task that ends cancelled (a cancellation
+// request, grid/cancellation.h, stops the computation under way) leaves no
+// row: its place is simply passed over.
 #ifndef VODOSBOR_BATCH_ORDERED_PIPELINE_H_
 #define VODOSBOR_BATCH_ORDERED_PIPELINE_H_
 
@@ -32,7 +34,8 @@ class OrderedPipeline {
   using Interrupted = std::function<bool()>;
 
   OrderedPipeline(int workers, Consumer consume, Interrupted interrupted);
-  // Stops the workers; tasks not yet begun are dropped, running ones finish.
+  // Stops the workers; tasks not yet begun are dropped, running ones finish
+  // (at once, when cancellation is requested).
   ~OrderedPipeline();
   OrderedPipeline(const OrderedPipeline&) = delete;
   OrderedPipeline& operator=(const OrderedPipeline&) = delete;
@@ -42,7 +45,7 @@ class OrderedPipeline {
   // failure of the consumer passes through.
   bool Submit(std::unique_ptr<CatchmentTask> task);
   // Waits for every task, handing back the remaining rows. False when
-  // interrupted.
+  // interrupted, or when a cancelled task left its row out.
   bool Drain();
 
  private:
@@ -50,11 +53,13 @@ class OrderedPipeline {
     std::unique_ptr<CatchmentTask> task;
     size_t weight;
     std::optional<BatchRow> row;
+    bool cancelled = false;  // done, and no row to hand back
   };
 
   void Work();
-  // Hands back the rows at the front that are ready; `lock` is held on
-  // entry and exit, released while the consumer runs.
+  // Hands back the rows at the front that are ready, passing over the places
+  // of cancelled tasks; `lock` is held on entry and exit, released while the
+  // consumer runs.
   void HandBackReady(std::unique_lock<std::mutex>& lock);
 
   Consumer consume_;
@@ -67,6 +72,7 @@ class OrderedPipeline {
   int64_t first_ = 0;
   size_t weight_ = 0;
   bool stopping_ = false;
+  bool passed_over_ = false;  // a cancelled task's place, with no row
   std::vector<std::thread> workers_;
 };
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vodosbor {
 
@@ -18,6 +20,18 @@ inline std::string MakeBenchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vodosbor-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) std::abort();
   return pattern + "/";
+}
+
+// The disc's vertices, the first not repeated at the end.
+inline std::vector<std::pair<double, double>> WavyDiscPoints(int vertices) {
+  std::vector<std::pair<double, double>> points;
+  points.reserve(static_cast<size_t>(vertices));
+  for (int i = 0; i < vertices; ++i) {
+    const double a = 2 * std::numbers::pi * i / vertices;
+    const double r = 10000.0 * (1.0 + 0.05 * std::sin(97 * a) + 0.02 * std::sin(1501 * a));
+    points.push_back({500000.0 + r * std::cos(a), 6000000.0 + r * std::sin(a)});
+  }
+  return points;
 }
 
 // The header (printf form of the count, vertices + 1) and vertices + 1

@@ -25,6 +25,9 @@ void CheckCentreCalculator(const uint8_t* data, size_t size);
 // The bytes as a contour file, through the outline reader of the catchment
 // commands (fuzz_outline_checks.cc).
 void CheckOutlineReader(const uint8_t* data, size_t size);
+// The bytes as the rings of a kept region, through the sweep, the area
+// centroid and the inside point (fuzz_figures_checks.cc).
+void CheckFigures(const uint8_t* data, size_t size);
 
 }  // namespace vodosbor::fuzz
 

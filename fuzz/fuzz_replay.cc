@@ -14,7 +14,9 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: fuzz_replay number_text|script_builder|centre_calculator|outline_reader FOLDER...\n");
+    std::fprintf(stderr,
+                 "usage: fuzz_replay number_text|script_builder|centre_calculator|outline_reader|"
+                 "figures FOLDER...\n");
     return 64;
   }
   const std::string_view target = argv[1];
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
   if (target == "script_builder") check = vodosbor::fuzz::CheckScriptBuilder;
   if (target == "centre_calculator") check = vodosbor::fuzz::CheckCentreCalculator;
   if (target == "outline_reader") check = vodosbor::fuzz::CheckOutlineReader;
+  if (target == "figures") check = vodosbor::fuzz::CheckFigures;
   if (check == nullptr) {
     std::fprintf(stderr, "unknown target %s\n", argv[1]);
     return 64;

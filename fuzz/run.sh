@@ -16,7 +16,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j2 >/dev/null
 
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text script_builder centre_calculator outline_reader)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text script_builder centre_calculator outline_reader figures)
 limit=(-max_total_time="${FUZZ_SECONDS:-60}")
 [ -z "${FUZZ_RUNS:-}" ] || limit=(-runs="$FUZZ_RUNS")
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "grid/cancellation.h"
+
 namespace vodosbor {
 namespace {
 
@@ -47,10 +49,12 @@ bool SpansARow(std::span<const double> ys, double low, double high) {
 // edges lie between two rows and are dropped here, before any sorting.
 void CollectEdges(const KeptRegion& region, std::span<const double> ys,
                   std::vector<SlopedEdge>& sloped, std::vector<LevelEdge>& levels) {
+  CancellationPoll poll;
   for (size_t r = 0; r < region.rings.size(); ++r) {
     const std::span<const Vertex> v = region.RingVertices(region.rings[r]);
     const auto ring = static_cast<int32_t>(r);
     for (size_t i = 0; i < v.size(); ++i) {
+      poll.Step();
       const Vertex& a = v[i];
       const Vertex& b = v[i + 1 == v.size() ? 0 : i + 1];  // the last joins the first
       const double low = std::min(a.y, b.y), high = std::max(a.y, b.y);
@@ -97,7 +101,9 @@ std::vector<uint8_t> KeptNodes(const KeptRegion& region, std::span<const double>
   size_t next_sloped = 0;
   size_t first_level = 0;
 
+  CancellationPoll poll;
   for (size_t row = 0; row < ys.size(); ++row) {
+    poll.Steps(static_cast<int64_t>(active.size() + xs.size()));
     const double y = ys[row];
     while (next_sloped < sloped.size() && sloped[next_sloped].y_low <= y) {
       active.push_back(&sloped[next_sloped++]);

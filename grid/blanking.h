@@ -29,7 +29,8 @@
 namespace vodosbor {
 
 // Kept flags of the nodes (xs[j], ys[i]), row by row: element i * xs.size() + j.
-// xs must ascend and ys must not descend.
+// xs must ascend and ys must not descend. Raises Cancelled when asked to
+// (cancellation.h).
 std::vector<uint8_t> KeptNodes(const KeptRegion& region, std::span<const double> xs,
                                std::span<const double> ys);
 std::vector<uint8_t> KeptNodes(const std::vector<Outline>& outlines, std::span<const double> xs,

@@ -9,6 +9,7 @@
 #include "commands/file_stem.h"
 #include "grid/blanking.h"
 #include "grid/catchment_grid.h"
+#include "grid/figures_texts.h"
 #include "grid/grid_texts.h"
 #include "grid/report_svg.h"
 #include "grid/report_texts.h"
@@ -138,6 +139,8 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
 
   const std::vector<Outline> outlines = ReadOutlineFile(file, contour_name, NameText::kProgram);
   const ContourBounds box = OutlineBounds(outlines);
+  // The grid and run commands refuse such a box before they write a node.
+  CatchmentGridGeometry(box, shown(contour_name));
   PointTable nodes;
   const int32_t node_count = ReadNodeTable(file, point_name, window, nodes);
   bool any_kept = false;
@@ -147,7 +150,15 @@ CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& fil
         std::string(texts::kFileUtf8).append(shown(point_name)).append(texts::kAllNodesBlanked));
   }
 
-  const CatchmentReport report = MakeCatchmentReport(outlines, box, nodes, node_count);
+  const CatchmentReport report = [&] {
+    try {
+      return MakeCatchmentReport(outlines, box, nodes, node_count);
+    } catch (const InputFormatError& refusal) {
+      // The geometry's refusals (an outline that crosses itself too often)
+      // know no file.
+      throw CatchmentInputError(texts::FileRefusal(shown(contour_name), refusal.Message()));
+    }
+  }();
   std::string text = CatchmentReportText(report);
   if (OnlyInsidesBlanked(outlines)) text.append(texts::kOnlyInsideBlanked).append("\n");
   if (svg_name) {

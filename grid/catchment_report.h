@@ -42,7 +42,8 @@ struct CatchmentReport {
 // catchment fills little of the box and the grid centre is coarse.
 inline constexpr double kFewNodesKept = 0.05;
 
-// Needs at least one kept node (z below 1e14) in `nodes`.
+// Needs at least one kept node (z below 1e14) in `nodes`; raises what the
+// area centroid raises (area_centroid.h).
 CatchmentReport MakeCatchmentReport(const std::vector<Outline>& outlines, const ContourBounds& box,
                                     const PointTable& nodes, int32_t node_count);
 
@@ -54,6 +55,8 @@ std::string CatchmentReportText(const CatchmentReport& report);
 
 // Reads stem + ".bln" (with the outline reader) and stem + "_p.dat" through
 // `file`, which it leaves closed; with svg_name, also writes the picture there.
+// Refuses, naming the contour file, a box that grid and run refuse and an
+// outline the area centroid refuses.
 CommandOutcome RunCatchmentReport(CommandWindow& window, SequentialTextFile& file,
                                   const std::optional<std::string>& svg_name);
 

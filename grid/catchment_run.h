@@ -5,10 +5,12 @@
 // reads, the same bytes), then the blanked point file (stem + "_p.dat") as
 // the grid command does; the centre calculator takes it from there.
 //
-// Everything is read and computed before the first file is written, so a
-// refusal (a bad line, a box that gives no grid, a grid whose every node is
-// blanked, which would leave the centre without a node) leaves every file as
-// it was.
+// Everything is read and checked before the first file is written, so a
+// refusal (a bad line, a box that gives no grid or too many nodes, a grid
+// whose every node is blanked, which would leave the centre without a node,
+// or whose kept nodes sum beyond a double in the centre calculator) leaves
+// every file as it was. The grid is blanked twice, a block of rows at a time
+// (once to check, once to write), so memory stays bounded whatever its rows.
 #ifndef VODOSBOR_GRID_CATCHMENT_RUN_H_
 #define VODOSBOR_GRID_CATCHMENT_RUN_H_
 

@@ -11,14 +11,15 @@ std::string NodeText(double origin, double step, int32_t index) {
 }
 
 // origin + index * step, extended and stored, then as written and read back.
-void LayAxis(double origin, double step, int32_t count, std::vector<double>& values,
-             std::vector<std::string>& texts) {
-  values.reserve(static_cast<size_t>(count));
-  texts.reserve(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) {
-    texts.push_back(NodeText(origin, step, i));
-    values.push_back(StoreDouble(ParseNumber(texts.back(), '.')));
+GridAxis LayAxis(double origin, double step, int32_t first, int32_t count) {
+  GridAxis axis;
+  axis.values.reserve(static_cast<size_t>(count));
+  axis.texts.reserve(static_cast<size_t>(count));
+  for (int32_t i = first; i < first + count; ++i) {
+    axis.texts.push_back(NodeText(origin, step, i));
+    axis.values.push_back(StoreDouble(ParseNumber(axis.texts.back(), '.')));
   }
+  return axis;
 }
 
 }  // namespace
@@ -27,11 +28,13 @@ double NodeCoordinate(double origin, double step, int32_t index) {
   return StoreDouble(ParseNumber(NodeText(origin, step, index), '.'));
 }
 
-GridLayout LayGrid(const ContourBounds& bounds, const GridGeometry& geometry) {
-  GridLayout layout;
-  LayAxis(bounds.xMin, geometry.xSize, kGridColumns, layout.xs, layout.x_texts);
-  LayAxis(bounds.yMin, geometry.ySize, geometry.nRow, layout.ys, layout.y_texts);
-  return layout;
+GridAxis LayColumns(const ContourBounds& bounds, const GridGeometry& geometry) {
+  return LayAxis(bounds.xMin, geometry.xSize, 0, kGridColumns);
+}
+
+GridAxis LayRows(const ContourBounds& bounds, const GridGeometry& geometry, int32_t first,
+                 int32_t count) {
+  return LayAxis(bounds.yMin, geometry.ySize, first, count);
 }
 
 }  // namespace vodosbor

@@ -11,15 +11,11 @@
 
 namespace vodosbor::texts {
 
-// "Файл <name>: прямоугольник вершин контура (x от <xMin> до <xMax>, y от
-// <yMin> до <yMax>) слишком узок или низок для сетки из 100 столбцов"
-inline std::string BoxGivesNoGrid(std::string_view file_name, std::string_view x_min,
-                                  std::string_view x_max, std::string_view y_min,
-                                  std::string_view y_max) {
-  return std::string(kFileUtf8)
-      .append(file_name)
-      .append(
-          ": прямоугольник вершин контура (x от ")
+// "прямоугольник вершин контура (x от <xMin> до <xMax>, y от <yMin> до
+// <yMax>)", as the refusals of a box describe it
+inline std::string OutlineBoxText(std::string_view x_min, std::string_view x_max,
+                                  std::string_view y_min, std::string_view y_max) {
+  return std::string("прямоугольник вершин контура (x от ")
       .append(x_min)
       .append(" до ")
       .append(x_max)
@@ -27,8 +23,19 @@ inline std::string BoxGivesNoGrid(std::string_view file_name, std::string_view x
       .append(y_min)
       .append(" до ")
       .append(y_max)
-      .append(
-          ") слишком узок или низок для сетки из 100 столбцов");
+      .append(")");
+}
+
+// "Файл <name>: прямоугольник вершин контура (x от <xMin> до <xMax>, y от
+// <yMin> до <yMax>) слишком узок или низок для сетки из 100 столбцов"
+inline std::string BoxGivesNoGrid(std::string_view file_name, std::string_view x_min,
+                                  std::string_view x_max, std::string_view y_min,
+                                  std::string_view y_max) {
+  return std::string(kFileUtf8)
+      .append(file_name)
+      .append(": ")
+      .append(OutlineBoxText(x_min, x_max, y_min, y_max))
+      .append(" слишком узок или низок для сетки из 100 столбцов");
 }
 
 // "Файл <name>: бланкование контуром не оставляет ни одного узла сетки, и

@@ -1,173 +1,172 @@
 #include "grid/inside_point.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 #include <queue>
-#include <tuple>
-#include <utility>
 #include <vector>
+
+#include "grid/blanking.h"
+#include "grid/cancellation.h"
+#include "grid/segment_tree.h"
 
 namespace vodosbor {
 namespace {
 
 constexpr double kRelativePrecision = 1e-3;
+// Local coordinates lie in [0, 2): below this a cell's corners are no longer
+// distinct doubles.
+constexpr double kLocalResolution = 0x1p-50;
 
-// An edge relative to the box's lower left corner, so that metre
-// coordinates of 10^6 and more keep their digits in the squares.
-struct LocalEdge {
-  double ax, ay, bx, by;
-  int32_t ring;
-  double dx = 0, dy = 0, inverse_length2 = 0;  // 0 for an edge of no length
+// A cell of the search: its centre's distance to the boundary and, when it
+// has been needed, whether the region keeps the centre. A side not yet known
+// counts as kept: the bound stays an upper bound either way.
+struct Cell {
+  double x, y, half;  // centre and half the side, local
+  double distance;    // of the centre, not signed
+  int side;           // +1 kept, -1 not kept, 0 not known
+  double Signed() const { return side < 0 ? -distance : distance; }
+  double Bound() const { return Signed() + half * std::numbers::sqrt2; }
+  bool operator<(const Cell& other) const { return Bound() < other.Bound(); }
 };
 
-// The distance of a point to the region's boundary, positive where the
-// region keeps the point and negative elsewhere.
-class SignedDistance {
+// What the coordinates themselves resolve, in the local frame: a step of the
+// largest coordinate's last digit.
+double CoordinateResolution(const LocalFrame& frame) {
+  const long double largest = std::max(
+      {std::fabs(frame.origin_x), std::fabs(frame.origin_y),
+       std::fabs(frame.BackX(frame.width)), std::fabs(frame.BackY(frame.height))});
+  if (!(largest > 0)) return 0;
+  const long double step = std::ldexp(1.0L, std::ilogb(largest) - (DBL_MANT_DIG - 1));
+  return static_cast<double>(std::ldexp(step, -frame.exponent));
+}
+
+class PoleSearch {
  public:
-  SignedDistance(const KeptRegion& region, const ContourBounds& box)
-      : region_(region),
-        width_(box.xMax - box.xMin),
-        height_(box.yMax - box.yMin),
-        inside_(region.rings.size()),
-        on_edge_(region.rings.size()),
-        blocked_(static_cast<size_t>(region.parts)) {
-    for (size_t r = 0; r < region.rings.size(); ++r) {
-      const std::span<const Vertex> v = region.RingVertices(region.rings[r]);
-      const size_t first = edges_.size();
-      for (size_t i = 0; i < v.size(); ++i) {
-        const Vertex& a = v[i];
-        const Vertex& b = v[i + 1 == v.size() ? 0 : i + 1];
-        edges_.push_back({a.x - box.xMin, a.y - box.yMin, b.x - box.xMin, b.y - box.yMin,
-                          static_cast<int32_t>(r)});
-      }
-      DropEdgesGoneOverTwice(first);
-    }
-    // Each edge is measured against hundreds of points: its run, rise and
-    // length are taken once.
-    for (LocalEdge& e : edges_) {
-      e.dx = e.bx - e.ax;
-      e.dy = e.by - e.ay;
-      const double length2 = e.dx * e.dx + e.dy * e.dy;
-      e.inverse_length2 = length2 > 0 ? 1 / length2 : 0;
-    }
-  }
+  explicit PoleSearch(const SweptRegion& swept) : tree_(swept.boundary) {}
 
-  double Width() const { return width_; }
-  double Height() const { return height_; }
-
-  double operator()(double x, double y) {
-    std::fill(inside_.begin(), inside_.end(), 0);
-    std::fill(on_edge_.begin(), on_edge_.end(), 0);
-    double nearest = INFINITY;  // squared
-    for (const LocalEdge& e : edges_) {
-      if ((e.ay > y) != (e.by > y) && x < e.ax + (y - e.ay) * e.dx / e.dy) inside_[e.ring] ^= 1;
-      const double t =
-          std::clamp(((x - e.ax) * e.dx + (y - e.ay) * e.dy) * e.inverse_length2, 0.0, 1.0);
-      const double ex = e.ax + t * e.dx - x, ey = e.ay + t * e.dy - y;
-      const double d2 = ex * ex + ey * ey;
-      if (d2 == 0) on_edge_[e.ring] = 1;
-      nearest = std::min(nearest, d2);
-    }
-    if (!Kept()) return -std::sqrt(nearest);
-    const double to_side = std::min({x, width_ - x, y, height_ - y});
-    return std::min(std::sqrt(nearest), to_side);
+  // Signed distance of (x, y).
+  double Distance(double x, double y) {
+    poll_.Step();
+    const double d = std::sqrt(tree_.NearestDistance2(x, y));
+    return tree_.OddCrossings(x, y) ? d : -d;
   }
+  // The distance of a point `offset` from one `from` away from the boundary:
+  // no more than from + offset.
+  double DistanceNear(double x, double y, double from, double offset) {
+    poll_.Step();
+    const double bound = from + offset;
+    return std::sqrt(tree_.NearestDistance2(x, y, bound * bound * (1 + 1e-12)));
+  }
+  int Side(double x, double y) const { return tree_.OddCrossings(x, y) ? 1 : -1; }
 
  private:
-  bool Kept() {
-    std::fill(blocked_.begin(), blocked_.end(), 0);
-    for (size_t r = 0; r < region_.rings.size(); ++r) {
-      const bool inside = inside_[r] != 0, on_edge = on_edge_[r] != 0;
-      bool blocks = false;
-      switch (region_.rings[r].role) {
-        case RingRole::kKeepsInside:
-          blocks = !inside && !on_edge;
-          break;
-        case RingRole::kBlanksInside:
-          blocks = inside || on_edge;
-          break;
-        case RingRole::kBlanksInterior:
-          blocks = inside && !on_edge;
-          break;
-      }
-      if (blocks) blocked_[region_.rings[r].part] = 1;
-    }
-    return std::find(blocked_.begin(), blocked_.end(), 0) != blocked_.end();
-  }
-
-  // An outline that goes round an island from its start and comes back goes
-  // over the cut twice, once each way: the cut bounds nothing, and would only
-  // keep the point away from it. Each ring's edges that lie on the same
-  // segment an even number of times are dropped; that changes no crossing
-  // count.
-  void DropEdgesGoneOverTwice(size_t first) {
-    auto key = [](const LocalEdge& e) {
-      return std::make_pair(e.ax, e.ay) < std::make_pair(e.bx, e.by)
-                 ? std::make_tuple(e.ax, e.ay, e.bx, e.by)
-                 : std::make_tuple(e.bx, e.by, e.ax, e.ay);
-    };
-    std::sort(edges_.begin() + static_cast<std::ptrdiff_t>(first), edges_.end(),
-              [&key](const LocalEdge& a, const LocalEdge& b) { return key(a) < key(b); });
-    size_t kept = first;
-    for (size_t i = first; i < edges_.size();) {
-      size_t same = i + 1;
-      while (same < edges_.size() && key(edges_[same]) == key(edges_[i])) ++same;
-      const bool point = edges_[i].ax == edges_[i].bx && edges_[i].ay == edges_[i].by;
-      if (point || (same - i) % 2 == 1) edges_[kept++] = edges_[i];
-      i = same;
-    }
-    edges_.resize(kept);
-  }
-
-  const KeptRegion& region_;
-  double width_, height_;
-  std::vector<LocalEdge> edges_;
-  std::vector<uint8_t> inside_, on_edge_, blocked_;
-};
-
-struct Cell {
-  double x, y, half;  // centre and half the side, box-relative
-  double distance;    // of the centre
-  double Best() const { return distance + half * std::numbers::sqrt2; }
-  bool operator<(const Cell& other) const { return Best() < other.Best(); }
+  SegmentTree tree_;
+  CancellationPoll poll_{256};
 };
 
 }  // namespace
 
+std::optional<Pole> PoleOfSweep(const SweptRegion& swept, const KeptRegion& region,
+                                std::optional<Vertex> start, int64_t most_cells) {
+  if (!(swept.area > 0) || swept.boundary.empty()) return std::nullopt;
+  const LocalFrame& frame = swept.frame;
+  const double width = static_cast<double>(frame.width);
+  const double height = static_cast<double>(frame.height);
+  const double floor = std::max(kLocalResolution, CoordinateResolution(frame));
+  PoleSearch search(swept);
+
+  const double middle = search.Distance(width / 2, height / 2);
+  Cell best{width / 2, height / 2, 0, middle, 1};
+  auto consider = [&](double x, double y) {
+    const double distance = search.Distance(x, y);
+    if (distance > best.Signed()) best = {x, y, 0, distance, 1};
+  };
+  if (start) consider(static_cast<double>(frame.X(start->x)), static_cast<double>(frame.Y(start->y)));
+
+  std::priority_queue<Cell> cells;
+  const double half = std::max(width, height) / 2;
+  cells.push({width / 2, height / 2, half, std::fabs(middle), middle > 0 ? 1 : -1});
+  int64_t evaluated = 1;
+  while (!cells.empty() && evaluated < most_cells) {
+    Cell cell = cells.top();
+    cells.pop();
+    const double precision = std::max(kRelativePrecision * best.Signed(), floor);
+    // The queue gives the cell that could hold the farthest point first.
+    if (cell.Bound() - best.Signed() <= precision) break;
+    if (cell.side == 0) {
+      // Its side, a ray's count of crossings, is worth knowing only now:
+      // outside, the cell may not be worth searching after all.
+      cell.side = search.Side(cell.x, cell.y);
+      if (cell.side < 0) {
+        cells.push(cell);
+        continue;
+      }
+    }
+    if (cell.side > 0 && cell.distance > best.Signed()) best = cell;
+    if (cell.half <= floor) continue;
+    const double h = cell.half / 2;
+    // Each child's centre lies h * sqrt(2) from the cell's: on the cell's
+    // side of the boundary when that lies farther.
+    const double offset = h * std::numbers::sqrt2 * (1 + 1e-9) + floor;
+    for (double dx : {-h, h}) {
+      for (double dy : {-h, h}) {
+        Cell child{cell.x + dx, cell.y + dy, h,
+                   search.DistanceNear(cell.x + dx, cell.y + dy, cell.distance, offset), 0};
+        if (cell.distance > offset) child.side = cell.side;
+        if (child.Bound() - best.Signed() > precision ||
+            (child.side >= 0 && child.distance > best.Signed())) {
+          cells.push(child);
+        }
+      }
+    }
+    evaluated += 4;
+  }
+  if (!(best.Signed() > 0)) {
+    // An area kept, yet no cell met it (a sliver the cells passed by, or
+    // the search stopped early): the sweep's surely kept point.
+    const SweptRegion again = SweepRegion(region, swept.box, SweepOutput::kInteriorPoint);
+    if (again.interior) consider(again.interior->x, again.interior->y);
+    if (!(best.Signed() > 0)) return std::nullopt;
+  }
+  // The point in the coordinates' units: it lies in the box, so it is a
+  // finite double.
+  auto back = [&frame](double x, double y) {
+    return Vertex{static_cast<double>(frame.BackX(std::clamp(static_cast<long double>(x), 0.0L, frame.width))),
+                  static_cast<double>(frame.BackY(std::clamp(static_cast<long double>(y), 0.0L, frame.height)))};
+  };
+  Vertex point = back(best.x, best.y);
+  // The kept area may hold lines and points that the blanking blanks all the
+  // same and that bound no area: a lake's edge gone over twice, the corner
+  // where lakes of several parts meet. The pole is to be a point the
+  // blanking keeps: failing that, one a thousandth of its distance around it.
+  if (!PointIsKept(region, point.x, point.y)) {
+    bool found = false;
+    for (int k = 0; k < 8 && !found; ++k) {
+      const double angle = (2 * k + 1) * std::numbers::pi / 8;
+      const double x = best.x + 1e-3 * best.distance * std::cos(angle);
+      const double y = best.y + 1e-3 * best.distance * std::sin(angle);
+      const Vertex moved = back(x, y);
+      if (!PointIsKept(region, moved.x, moved.y)) continue;
+      const double distance = search.Distance(x, y);
+      if (!(distance > 0)) continue;
+      best = {x, y, 0, distance, 1};
+      point = moved;
+      found = true;
+    }
+    if (!found) return std::nullopt;
+  }
+  return Pole{point.x, point.y, frame.BackLength(best.distance)};
+}
+
 std::optional<InsidePoint> PoleOfInaccessibility(const KeptRegion& region,
                                                  const ContourBounds& box,
                                                  std::optional<Vertex> start) {
-  SignedDistance distance(region, box);
-  const double width = distance.Width(), height = distance.Height();
-  const double side = std::min(width, height);
-  if (!(side > 0)) return std::nullopt;
-  const double precision = std::max(width, height) * kRelativePrecision;
-  auto make_cell = [&distance](double x, double y, double half) {
-    return Cell{x, y, half, distance(x, y)};
-  };
-
-  std::priority_queue<Cell> cells;
-  for (double x = 0; x < width; x += side) {
-    for (double y = 0; y < height; y += side) cells.push(make_cell(x + side / 2, y + side / 2, side / 2));
-  }
-  Cell best = make_cell(width / 2, height / 2, 0);
-  if (start) {
-    const Cell at_start = make_cell(start->x - box.xMin, start->y - box.yMin, 0);
-    if (at_start.distance > best.distance) best = at_start;
-  }
-  while (!cells.empty()) {
-    const Cell cell = cells.top();
-    cells.pop();
-    if (cell.distance > best.distance) best = cell;
-    if (cell.Best() - best.distance <= precision) continue;
-    const double half = cell.half / 2;
-    for (double dx : {-half, half}) {
-      for (double dy : {-half, half}) cells.push(make_cell(cell.x + dx, cell.y + dy, half));
-    }
-  }
-  if (!(best.distance > 0)) return std::nullopt;
-  return InsidePoint{box.xMin + best.x, box.yMin + best.y, best.distance};
+  const SweptRegion swept = SweepRegion(region, box, SweepOutput::kMomentsAndBoundary);
+  const std::optional<Pole> pole = PoleOfSweep(swept, region, start);
+  if (!pole) return std::nullopt;
+  return InsidePoint{pole->x, pole->y, static_cast<double>(pole->distance)};
 }
 
 }  // namespace vodosbor

@@ -1,6 +1,10 @@
 #include "grid/kept_region.h"
 
 #include <algorithm>
+#include <string>
+
+#include "grid/figures_texts.h"
+#include "text/failures.h"
 
 namespace vodosbor {
 
@@ -37,6 +41,28 @@ ContourBounds RegionBox(const KeptRegion& region) {
   return box;
 }
 
+void RequireFiniteVertices(const KeptRegion& region) {
+  for (const Vertex& v : region.vertices) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+      throw CatchmentInputError(std::string(texts::kVertexNotFinite));
+    }
+  }
+}
+
+LocalFrame FrameOfBox(const ContourBounds& box) {
+  LocalFrame frame;
+  frame.origin_x = box.xMin;
+  frame.origin_y = box.yMin;
+  const long double width = static_cast<long double>(box.xMax) - box.xMin;
+  const long double height = static_cast<long double>(box.yMax) - box.yMin;
+  const long double side = std::max(width, height);
+  // ilogb gives e with side in [2^e, 2^(e+1)).
+  frame.exponent = side > 0 ? std::ilogb(side) : 0;
+  frame.width = std::ldexp(width, -frame.exponent);
+  frame.height = std::ldexp(height, -frame.exponent);
+  return frame;
+}
+
 RegionSweepState::RegionSweepState(const KeptRegion& region)
     : region_(region),
       inside_(region.rings.size(), 0),
@@ -47,18 +73,6 @@ RegionSweepState::RegionSweepState(const KeptRegion& region)
     if (Blocks(static_cast<int32_t>(r), false, false)) ++blockers_[region.rings[r].part];
   }
   clear_parts_ = static_cast<int32_t>(std::count(blockers_.begin(), blockers_.end(), 0));
-}
-
-bool RegionSweepState::Blocks(int32_t ring, bool inside, bool on_edge) const {
-  switch (region_.rings[ring].role) {
-    case RingRole::kKeepsInside:
-      return !inside && !on_edge;
-    case RingRole::kBlanksInside:
-      return inside || on_edge;
-    case RingRole::kBlanksInterior:
-      return inside && !on_edge;
-  }
-  return false;
 }
 
 void RegionSweepState::Block(int32_t ring, int change) {
@@ -88,6 +102,17 @@ bool RegionSweepState::KeptOnEdges(std::span<const int32_t> rings) {
   const bool kept = Kept();
   for (int32_t ring : rings) Block(ring, -change(ring));
   return kept;
+}
+
+RegionParityState::RegionParityState(const KeptRegion& region)
+    : parts_(static_cast<size_t>(region.parts), 0) {
+  for (size_t r = 0; r < region.rings.size() && r < kMostRings; ++r) {
+    const uint64_t bit = uint64_t{1} << r;
+    const RingRole role = region.rings[r].role;
+    if (RingBlocks(role, true, false)) blocks_inside_ |= bit;
+    if (RingBlocks(role, false, false)) blocks_outside_ |= bit;
+    parts_[region.rings[r].part] |= bit;
+  }
 }
 
 }  // namespace vodosbor

@@ -14,15 +14,16 @@ long double CornerNumberZ(const ContourBounds& b, double x, double y) {
   return 1.0L + 3.0L * u + v - 2.0L * u * v;
 }
 
-void PutGridNodeLines(SequentialTextFile& file, const GridLayout& layout,
-                      const std::vector<uint8_t>& kept, const ContourBounds& bounds) {
+void PutGridNodeLines(SequentialTextFile& file, const GridAxis& columns, const GridAxis& rows,
+                      std::span<const uint8_t> kept, const ContourBounds& bounds) {
   std::string line;
   size_t node = 0;
-  for (size_t row = 0; row < layout.ys.size(); ++row) {
-    for (size_t column = 0; column < layout.xs.size(); ++column, ++node) {
-      line.assign(layout.x_texts[column]).append(" ").append(layout.y_texts[row]).append(" ");
+  for (size_t row = 0; row < rows.values.size(); ++row) {
+    for (size_t column = 0; column < columns.values.size(); ++column, ++node) {
+      line.assign(columns.texts[column]).append(" ").append(rows.texts[row]).append(" ");
       if (kept[node]) {
-        line += GeneralNumberText(CornerNumberZ(bounds, layout.xs[column], layout.ys[row]));
+        line += GeneralNumberText(
+            CornerNumberZ(bounds, columns.values[column], rows.values[row]));
       } else {
         line += kBlankedZText;
       }

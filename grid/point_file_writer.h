@@ -12,8 +12,8 @@
 #define VODOSBOR_GRID_POINT_FILE_WRITER_H_
 
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "grid/grid_layout.h"
 #include "script/grid_geometry.h"
@@ -26,9 +26,10 @@ inline constexpr std::string_view kBlankedZText = "1.70141e+038";
 // z = 1 + 3u + v - 2uv with u, v the node's place across and up the box, 0 to 1.
 long double CornerNumberZ(const ContourBounds& bounds, double x, double y);
 
-// Writes every node's line to a file open for writing; kept as KeptNodes gives it.
-void PutGridNodeLines(SequentialTextFile& file, const GridLayout& layout,
-                      const std::vector<uint8_t>& kept, const ContourBounds& bounds);
+// Writes the lines of a block of rows to a file open for writing; kept as
+// KeptNodes gives it for those rows.
+void PutGridNodeLines(SequentialTextFile& file, const GridAxis& columns, const GridAxis& rows,
+                      std::span<const uint8_t> kept, const ContourBounds& bounds);
 
 }  // namespace vodosbor
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "grid/cancellation.h"
 
 namespace vodosbor {
 namespace {
@@ -26,7 +27,12 @@ bool installed[2] = {false, false};
 
 void Catch(int signal) {
   int none = 0;
-  if (received.compare_exchange_strong(none, signal)) return;
+  if (received.compare_exchange_strong(none, signal)) {
+    // The computations under way end within a moment; the rows before
+    // them are written.
+    RequestCancellation();
+    return;
+  }
   // A second request: the user will not wait for the clean-up.
   ::signal(signal, SIG_DFL);
   raise(signal);
@@ -36,6 +42,7 @@ void Catch(int signal) {
 
 InterruptCatcher::InterruptCatcher() {
   received.store(0);
+  ResetCancellation();
   struct sigaction action {};
   action.sa_handler = Catch;
   sigemptyset(&action.sa_mask);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/cancellation.h"
 #include "text/wide_text_win32.h"
 
 namespace vodosbor {
@@ -24,7 +25,11 @@ std::atomic<bool> requested{false};
 // request goes on to the system's own handler, which ends the process.
 BOOL WINAPI Catch(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-  return requested.exchange(true) ? FALSE : TRUE;
+  if (requested.exchange(true)) return FALSE;
+  // The computations under way end within a moment; the rows before them
+  // are written.
+  RequestCancellation();
+  return TRUE;
 }
 
 // The names that a pattern matches, with the pattern's folder in front.
@@ -50,6 +55,7 @@ std::vector<std::string> Matches(const std::string& pattern) {
 
 InterruptCatcher::InterruptCatcher() {
   requested.store(false);
+  ResetCancellation();
   SetConsoleCtrlHandler(Catch, TRUE);
 }
 

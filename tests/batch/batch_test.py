@@ -954,6 +954,21 @@ class Interaction(unittest.TestCase):
             self.assertEqual(out, utf8("Таблица %s/t.csv создана: водосборов 1500, с ошибкой 0.\n"
                                        % d))
 
+    def test_an_interrupt_stops_the_computation_under_way(self):
+        # A box of 1 x 200,000 is a grid of 1.98e9 nodes, a minute's work
+        # uncut: Ctrl-C stops it in the middle, not after it.
+        with ScratchFolder() as d:
+            put(d, "tall.bln", b"5,0\n0,0\n1,0\n1,200000\n0,200000\n0,0\n")
+            process = subprocess.Popen([CLI, "batch", "--jobs", "1", d + "/tall.bln"],
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE)
+            time.sleep(1)
+            self.assertIsNone(process.poll(), "finished before it could be interrupted")
+            process.send_signal(signal.SIGINT)
+            out, err = process.communicate(timeout=30)
+            self.assertEqual((process.returncode, err), (-signal.SIGINT, utf8("Прервано.\n")))
+            self.assertEqual(len(table(out)[1]), 0)
+
     def test_the_default_jobs_follow_the_cpu_affinity(self):
         # Pinned to one core (taskset -c 0), one worker beside the main thread.
         with ScratchFolder() as d:

@@ -166,11 +166,14 @@ TEST(GdalEqualAreaTest, FiguresInTheLayersCoordinates) {
   EXPECT_NEAR(f.area_centroid->x, 20, 1e-9);
   EXPECT_GT(f.area_centroid->y, 60.1);
   // The inside point lies in the band, half its height (in metres) from
-  // its long edges.
+  // its long edges: 5,571 m at the frame's centre, up to 1/cos(5 deg) times
+  // that towards the band's ends, where the equal-area frame widens it
+  // across and the true pole lies.
   EXPECT_GT(f.inside->x, 0);
   EXPECT_LT(f.inside->x, 40);
   EXPECT_NEAR(f.inside->y, 60.05, 1e-3);
-  EXPECT_NEAR(f.inside->distance, 5575, 10);
+  EXPECT_GT(f.inside->distance, 5570);
+  EXPECT_LT(f.inside->distance, 5571 / std::cos(5 * M_PI / 180));
   EXPECT_NEAR(static_cast<double>(*f.area) / QuadrangleArea(0, 40, 60, 60.1), 1, 1e-6);
   EXPECT_EQ(row.message, "");
 

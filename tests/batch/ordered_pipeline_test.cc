@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "grid/cancellation.h"
+
 namespace vodosbor {
 namespace {
 
@@ -117,6 +119,47 @@ TEST(OrderedPipelineTest, AnInterruptionStopsTheWaiting) {
   // The tasks not begun were dropped: at most those in flight ran after the
   // fifth row.
   EXPECT_LT(ran.load(), 5 + 2 * 8 + 1);
+  EXPECT_EQ(alive.load(), 0);
+}
+
+// A task that is cancelled leaves no row: the rows around it come back in
+// order, and the pipeline ends as ever.
+class CancelledTask : public CatchmentTask {
+ public:
+  explicit CancelledTask(int number) : number_(number) {}
+
+ protected:
+  std::string Name() const override { return std::to_string(number_); }
+  std::string Place() const override { return {}; }
+  void Compute(BatchRow&) override { throw Cancelled(); }
+
+ private:
+  int number_;
+};
+
+TEST(OrderedPipelineTest, ACancelledTaskLeavesNoRow) {
+  std::vector<std::string> names;
+  {
+    OrderedPipeline pipeline(
+        2, [&](BatchRow&& row) { names.push_back(row.name); }, [] { return false; });
+    for (int i = 0; i < 40; ++i) {
+      std::unique_ptr<CatchmentTask> task;
+      if (i % 5 == 2) {
+        task = std::make_unique<CancelledTask>(i);
+      } else {
+        task = std::make_unique<SleepyTask>(i, std::chrono::microseconds(200));
+      }
+      ASSERT_TRUE(pipeline.Submit(std::move(task)));
+    }
+    // The rows of the others are handed back, but the batch is not whole:
+    // a table without the cancelled rows is no table to keep.
+    EXPECT_FALSE(pipeline.Drain());
+  }
+  std::vector<std::string> expected;
+  for (int i = 0; i < 40; ++i) {
+    if (i % 5 != 2) expected.push_back(std::to_string(i));
+  }
+  EXPECT_EQ(names, expected);
   EXPECT_EQ(alive.load(), 0);
 }
 
