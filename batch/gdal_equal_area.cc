@@ -182,9 +182,14 @@ struct EqualAreaFrame::Degrees {
 
 EqualAreaFrame::EqualAreaFrame(const std::string& layer_wkt, const ContourBounds& box)
     : degrees_([&layer_wkt]() -> const Degrees& {
-        // PROJ's objects are not to be shared between threads.
-        thread_local std::unique_ptr<Degrees> known;
-        if (!known || known->wkt != layer_wkt) known = std::make_unique<Degrees>(layer_wkt);
+        // PROJ's objects are not to be shared between threads. Initialised
+        // with its first value, not empty: GDAL makes the thread's PROJ
+        // context while the value is made, so the context is the older
+        // thread-local and outlives it at the thread's end (left empty,
+        // the value would outlive the context, and freeing it would make
+        // a new context that nothing frees).
+        thread_local std::unique_ptr<Degrees> known = std::make_unique<Degrees>(layer_wkt);
+        if (known->wkt != layer_wkt) known = std::make_unique<Degrees>(layer_wkt);
         return *known;
       }()) {
   double longitude = box.xMin + (box.xMax - box.xMin) / 2;
