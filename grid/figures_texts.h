@@ -57,22 +57,28 @@ inline constexpr std::string_view kNodeSumsBeyondRange =
     "координаты узлов сетки так велики, что их сумма в расчёте центра выходит за пределы "
     "чисел двойной точности: центр по узлам не определён";
 
+// "<what> <value> вне пределов нормальных чисел двойной точности (от 2.2E-308
+// до 1.8E308): <lost>"
+inline std::string BeyondDoubleRange(std::string_view what, std::string_view value,
+                                     std::string_view lost) {
+  return std::string(what)
+      .append(" ")
+      .append(value)
+      .append(" вне пределов нормальных чисел двойной точности (от 2.2E-308 до 1.8E308): ")
+      .append(lost);
+}
+
 // "площадь <area> вне пределов нормальных чисел двойной точности (от 2.2E-308
 // до 1.8E308): площадь не записана"
 inline std::string AreaBeyondRange(std::string_view area) {
-  return std::string("площадь ")
-      .append(area)
-      .append(" вне пределов нормальных чисел двойной точности (от 2.2E-308 до 1.8E308): "
-              "площадь не записана");
+  return BeyondDoubleRange("площадь", area, "площадь не записана");
 }
 
 // "расстояние от точки внутри до границы <distance> вне пределов нормальных
 // чисел двойной точности (от 2.2E-308 до 1.8E308): точка внутри не записана"
 inline std::string DistanceBeyondRange(std::string_view distance) {
-  return std::string("расстояние от точки внутри до границы ")
-      .append(distance)
-      .append(" вне пределов нормальных чисел двойной точности (от 2.2E-308 до 1.8E308): "
-              "точка внутри не записана");
+  return BeyondDoubleRange("расстояние от точки внутри до границы", distance,
+                           "точка внутри не записана");
 }
 
 // "оставленная площадь так узка, что координаты не различают точек внутри

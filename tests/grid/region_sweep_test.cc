@@ -48,6 +48,16 @@ long double BoundaryLength(const SweptRegion& swept) {
 }
 
 // The ring the test reads as plain points.
+// Vertices scattered at random over a square of the given side, in the
+// order they came: a points file read as an outline.
+std::vector<Vertex> ScatteredVertices(unsigned seed, int count, double side) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> coordinate(0, side);
+  std::vector<Vertex> vertices;
+  for (int i = 0; i < count; ++i) vertices.push_back({coordinate(random), coordinate(random)});
+  return vertices;
+}
+
 std::vector<Point> Points(const std::vector<Vertex>& ring) {
   std::vector<Point> points;
   for (const Vertex& v : ring) points.push_back({v.x, v.y});
@@ -108,10 +118,7 @@ TEST_F(RegionSweepTest, CrossingOutlinesKeepTheirEvenOddInside) {
 // Vertices in random order, as a points file read as an outline: half a
 // million crossings, against the test's own edge-by-edge computation.
 TEST_F(RegionSweepTest, ShuffledOutlineAgreesWithIndependentEvenOdd) {
-  std::mt19937 random(20261218);
-  std::uniform_real_distribution<double> coordinate(0, 1000);
-  std::vector<Vertex> outline;
-  for (int i = 0; i < 2000; ++i) outline.push_back({coordinate(random), coordinate(random)});
+  const std::vector<Vertex> outline = ScatteredVertices(20261218, 2000, 1000);
   const KeptRegion region = OneOutline(outline);
   const SweptRegion swept = SweepRegion(region, RegionBox(region), SweepOutput::kMoments);
   const AreaCentroid centroid = CentroidOfSweep(swept);
@@ -305,10 +312,7 @@ TEST_F(RegionSweepTest, VerticesThatAreNoNumbersAreRefused) {
 }
 
 TEST_F(RegionSweepTest, TooManyCrossingsAreRefused) {
-  std::mt19937 random(3);
-  std::uniform_real_distribution<double> coordinate(0, 1);
-  std::vector<Vertex> outline;
-  for (int i = 0; i < 300; ++i) outline.push_back({coordinate(random), coordinate(random)});
+  const std::vector<Vertex> outline = ScatteredVertices(3, 300, 1);
   const KeptRegion region = OneOutline(outline);
   try {
     SweepRegion(region, RegionBox(region), SweepOutput::kMoments, 1000);
@@ -321,10 +325,7 @@ TEST_F(RegionSweepTest, TooManyCrossingsAreRefused) {
 // A sweep of tens of millions of crossings, asked to stop: it ends by
 // Cancelled, whenever it is asked.
 TEST_F(RegionSweepTest, ACancellationRequestEndsTheSweep) {
-  std::mt19937 random(5);
-  std::uniform_real_distribution<double> coordinate(0, 1);
-  std::vector<Vertex> outline;
-  for (int i = 0; i < 25000; ++i) outline.push_back({coordinate(random), coordinate(random)});
+  const std::vector<Vertex> outline = ScatteredVertices(5, 25000, 1);
   const KeptRegion region = OneOutline(outline);
   std::atomic<bool> cancelled{false};
   std::thread sweep([&] {
