@@ -49,13 +49,19 @@ void FillFiguresInSystem(BatchRow& row, KeptRegion& region, const ContourBounds&
                          const std::string& wkt, bool equal_area, std::string_view file_name) {
   OGRSpatialReference system;
   system.importFromWkt(wkt.c_str());
-  const LayerSystem layer = SystemOfLayer(&system);
-  const bool joined = layer.in_degrees && JoinAcrossAntimeridian(region);
+  FillFiguresOfLayer(row, region, box, SystemOfLayer(&system), equal_area, file_name);
+}
+
+void FillFiguresOfLayer(BatchRow& row, KeptRegion& region, const ContourBounds& box,
+                        const LayerSystem& system, bool equal_area,
+                        std::string_view file_name) {
+  const bool joined = system.in_degrees && JoinAcrossAntimeridian(region);
   if (equal_area) {
-    FillEqualAreaFigures(row, region, wkt, file_name);
+    FillEqualAreaFigures(row, region, *system.wkt, file_name);
   } else {
     FillFigures(row, region, joined ? RegionBox(region) : box, file_name);
-    if (layer.geographic) row.Tell(texts::kComputedInDegrees);
+    if (!system.wkt) row.Tell(texts::kComputedWithoutSystem);
+    if (system.geographic) row.Tell(texts::kComputedInDegrees);
   }
   if (joined) WrapLongitudes(row.figures);
 }

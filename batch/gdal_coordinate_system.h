@@ -8,6 +8,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "batch/batch_row.h"
+#include "grid/kept_region.h"
+#include "script/grid_geometry.h"
 
 namespace vodosbor {
 
@@ -30,6 +35,16 @@ struct LayerSystem {
 // one text however their files spell it: EPSG:4326 from a GeoJSON and the
 // "GCS_WGS_1984" of a shapefile's .prj, say.
 LayerSystem SystemOfLayer(const OGRSpatialReference* system);
+
+// The row's figures for a region in the layer's system: in an equal-area
+// frame with `equal_area` (the system must then have a WKT), else in the
+// layer's coordinates, with a word when they are degrees or plain numbers.
+// A region in degrees whose parts lie on both sides of the 180th meridian
+// is computed joined across it, its points given back within -180..180.
+// `box` holds the region's vertices as they stand.
+void FillFiguresOfLayer(BatchRow& row, KeptRegion& region, const ContourBounds& box,
+                        const LayerSystem& system, bool equal_area,
+                        std::string_view file_name);
 
 }  // namespace vodosbor
 

@@ -9,9 +9,7 @@
 #include <cstdlib>
 
 #include "batch/batch_texts.h"
-#include "batch/antimeridian.h"
 #include "batch/gdal_coordinate_system.h"
-#include "batch/gdal_equal_area.h"
 #include "batch/gdal_geometry.h"
 #include "batch/gdal_support.h"
 #include "batch/gis_layers.h"
@@ -88,17 +86,9 @@ class GdalTask : public CatchmentTask {
     if (!geometry_) throw CatchmentInputError(std::string(texts::kNoGeometry));
     KeptRegion region = RegionOfGeometry(*geometry_, id_);
     geometry_.reset();
-    const LayerSystem& system = frame_->system;
-    const bool joined = system.in_degrees && JoinAcrossAntimeridian(region);
-    if (frame_->equal_area) {
-      // The source refuses --equal-area for a layer without a system.
-      FillEqualAreaFigures(row, region, *system.wkt, frame_->file_name);
-    } else {
-      FillFigures(row, region, RegionBox(region), frame_->file_name);
-      if (!system.wkt) row.Tell(texts::kComputedWithoutSystem);
-      if (system.geographic) row.Tell(texts::kComputedInDegrees);
-    }
-    if (joined) WrapLongitudes(row.figures);
+    // The source refuses --equal-area for a layer without a system.
+    FillFiguresOfLayer(row, region, RegionBox(region), frame_->system, frame_->equal_area,
+                       frame_->file_name);
   }
 
  private:
